@@ -1,0 +1,94 @@
+// The checker of one test: judges the contestant's answer against the committee's, shows the
+// verdict and appends the points to the score file.
+
+#include <cstdint>
+#include <string>
+
+#include "citire.hpp"
+#include "codare.hpp"
+#include "comparare.hpp"
+#include "platforma.hpp"
+#include "raport.hpp"
+
+using platforma::fisier;
+
+namespace {
+
+const char* const fconcurent = "tulbixa.out";
+const char* const fscor = "punctaj.txt";
+
+// One chunk of each answer file at a time.
+char tampon_ok[1 << 16];
+char tampon_conc[1 << 16];
+
+class sursa_fisier : public sursa {
+public:
+    explicit sursa_fisier(fisier& fis) : f(fis) {}
+    std::size_t citeste(std::span<char> buf) override { return f.citeste(buf); }
+
+private:
+    fisier& f;
+};
+
+// Appends the score line and closes the score file; false when the line did not reach it whole.
+bool scrie_punctaj(fisier& fpunct, std::int16_t punctaj)
+{
+    bool scris = fpunct && fpunct.scrie(codifica(std::to_string(punctaj) + "\n", codare::cp437));
+    bool inchis = fpunct.inchide();
+    if (scris && inchis)
+        return true;
+    platforma::scrie_eroare("Punctajul nu a putut fi scris in punctaj.txt!\n");
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        platforma::scrie_eroare("Utilizare: checker TEST\n");
+        return 2;
+    }
+    const char* id = argv[1];
+    platforma::porneste();
+
+    platforma::curata_ecran();
+    platforma::scrie("TESTUL ");
+    platforma::scrie_brut(id);
+    platforma::scrie(" : \n\n");
+
+    fisier fpunct = fisier::adaugare(fscor);
+    const std::string fcomisie = std::string(id) + ".out";
+    const std::int16_t nrtest = numar_test(id);
+
+    fisier fok = fisier::citire(fcomisie.c_str());
+    if (!fok) {
+        platforma::scrie("Fisierul comisiei nu exista!\n");
+        fpunct.inchide();
+        return 0;
+    }
+    fisier fconc = fisier::citire(fconcurent);
+    if (!fconc) {
+        platforma::scrie("Fisierul tulbixa.out  nu exista!\n");
+        bool scris = scrie_punctaj(fpunct, 0);
+        fok.inchide();
+        return scris ? 0 : 1;
+    }
+
+    sursa_fisier sok(fok), sconc(fconc);
+    flux ok(sok, tampon_ok), conc(sconc, tampon_conc);
+    const Rezultat r = compara(ok, conc, nrtest);
+    if (r.outcome == Outcome::ComisieInvalida) {
+        platforma::scrie("Fisierul comisiei nu contine un raspuns valid!\n");
+        fpunct.inchide();
+        fconc.inchide();
+        fok.inchide();
+        return 0;
+    }
+
+    platforma::scrie(raport(r.outcome, puncte_test(nrtest), jumatate_test(nrtest)));
+    bool scris = scrie_punctaj(fpunct, r.punctaj);
+    fconc.inchide();
+    fok.inchide();
+    return scris ? 0 : 1;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// How console text is put into bytes.
+enum class codare {
+    cp437,  ///< the bytes unchanged
+    utf8,   ///< every byte above 0x7F as the UTF-8 form of its code page 437 character
+};
+
+/// `text` as it goes out: every line feed as carriage return and line feed, and the bytes
+/// above 0x7F as `c` says.
+std::string codifica(std::string_view text, codare c);

@@ -1,0 +1,43 @@
+#include "comparare.hpp"
+
+#include "citire.hpp"
+
+namespace {
+
+// Tests 1 to 10 total 100 points.
+constexpr std::int16_t puncte[11] = {0, 2, 4, 6, 6, 8, 10, 14, 14, 16, 20};
+
+}  // namespace
+
+std::int16_t puncte_test(std::int16_t nrtest)
+{
+    return nrtest >= 0 && nrtest < 11 ? puncte[nrtest] : 0;
+}
+
+std::int16_t jumatate_test(std::int16_t nrtest)
+{
+    return static_cast<std::int16_t>(puncte_test(nrtest) / 2);
+}
+
+Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest)
+{
+    std::int16_t nrconc = 0;
+    std::int16_t nrcomisie = 0;
+
+    // The length first; the committee's file is not read when the contestant gave none.
+    if (!fconc.extrage(nrconc))
+        return {Outcome::Incorrect, 0};
+    if (!fok.extrage(nrcomisie))
+        return {Outcome::ComisieInvalida, 0};
+    if (nrcomisie != nrconc)
+        return {Outcome::Incorrect, 0};
+
+    // The committee's answer decides how many values are compared. A contestant's file that
+    // ran out, or stopped at a stray character, keeps offering its last value.
+    while (fok.extrage(nrcomisie)) {
+        fconc.extrage(nrconc);
+        if (nrcomisie != nrconc)
+            return {Outcome::Partial, jumatate_test(nrtest)};
+    }
+    return {Outcome::Correct, puncte_test(nrtest)};
+}

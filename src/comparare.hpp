@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+class flux;
+
+/// What the comparison of one test decided.
+enum class Outcome {
+    Incorrect,        ///< wrong length, or no answer: 0 points
+    Partial,          ///< right length, wrong path: half points
+    Correct,          ///< right length and path: full points
+    ComisieInvalida,  ///< the committee's file holds no answer: the test cannot be judged
+};
+
+/// An outcome with the points it earns.
+struct Rezultat {
+    Outcome outcome;
+    std::int16_t punctaj;
+};
+
+/// The test's full points P: its entry in the points table, 0 outside it.
+std::int16_t puncte_test(std::int16_t nrtest);
+
+/// The test's half points H: P / 2, truncated.
+std::int16_t jumatate_test(std::int16_t nrtest);
+
+/// Compares the contestant's answer `fconc` with the committee's `fok` for test `nrtest`.
+/// Both streams must be unread; they are only read from.
+Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest);

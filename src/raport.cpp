@@ -1,0 +1,22 @@
+#include "raport.hpp"
+
+std::string raport(Outcome o, std::int16_t p, std::int16_t h)
+{
+    using std::to_string;
+    switch (o) {
+    case Outcome::Incorrect:
+        return "INCORECT ! ................ 0 PUNCTE\n\n\n\n\n\n\n\n";
+    case Outcome::Correct:
+        return "CORECT ! ................ " + to_string(p) + " PUNCTE\n\n\n\n\n\n\n\n";
+    case Outcome::Partial:
+        return "Lungimea drumului minim :\n"
+               "CORECT ! .................. " + to_string(h) + " PUNCTE\n\n"
+               "Intersectiile de pe drumul minim :\n"
+               "GRESIT ! .................. 0 PUNCTE \n" +
+               std::string(36, '\xCD') + "\n\n"  // the separator: 36 characters ═
+               "Punctaj partial :    " + to_string(h) + " PUNCTE " " din " + to_string(p) + "\n\n\n\n";
+    case Outcome::ComisieInvalida:
+        break;
+    }
+    return {};
+}

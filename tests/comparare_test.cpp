@@ -1,0 +1,140 @@
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "citire.hpp"
+#include "comparare.hpp"
+#include "sursa_sir.hpp"
+
+namespace {
+
+struct caz_comparare {
+    const char* nume;
+    std::string comisie;
+    std::string concurent;
+    Outcome outcome;
+};
+
+void PrintTo(const caz_comparare& c, std::ostream* os)
+{
+    *os << "comisie \"" << vizibil(c.comisie) << "\", concurent \"" << vizibil(c.concurent) << '"';
+}
+
+std::int16_t punctaj_asteptat(Outcome o, std::int16_t nrtest)
+{
+    switch (o) {
+    case Outcome::Partial:
+        return jumatate_test(nrtest);
+    case Outcome::Correct:
+        return puncte_test(nrtest);
+    default:
+        return 0;
+    }
+}
+
+const caz_comparare cazuri[] = {
+    // the three outcomes
+    {"identice", "12 1 5 9", "12 1 5 9", Outcome::Correct},
+    {"ultima_intersectie_gresita", "12 1 5 9", "12 1 5 8", Outcome::Partial},
+    {"lungime_gresita", "12 1 5 9", "13 1 5 9", Outcome::Incorrect},
+    {"concurent_gol", "12 1 5 9", "", Outcome::Incorrect},
+    {"concurent_incepe_cu_cuvant", "12 1 5 9", "lungime 12", Outcome::Incorrect},
+    // the committee's answer decides how many values count
+    {"doar_lungimea_la_comisie", "12", "12 7 7 7", Outcome::Correct},
+    {"concurent_scurt_ultima_valoare_difera", "12 1 5", "12 1", Outcome::Partial},
+    {"concurent_scurt_ultima_valoare_egala", "12 5 5", "12 5", Outcome::Correct},
+    {"comisia_se_opreste_la_cuvant", "12 1 5 x 9", "12 1 5", Outcome::Correct},
+    {"comisia_se_opreste_in_numar", "12 1 5x 9", "12 1 5 7", Outcome::Correct},
+    {"concurent_blocat_la_cuvant", "12 1 1 1", "12 1 x 1", Outcome::Correct},
+    {"semn_departe_de_cifre", "12 5", "12 - 5", Outcome::Partial},
+    // bases and wrap-around
+    {"octal_la_concurent", "10", "012", Outcome::Correct},
+    {"hex_la_concurent", "10", "0xA", Outcome::Correct},
+    {"octal_la_comisie", "012", "12", Outcome::Incorrect},
+    {"08_este_0_si_8", "12 8 9", "12 08 9", Outcome::Partial},
+    {"08_egal_cu_0_8", "12 0 8", "12 08", Outcome::Correct},
+    {"65536_egal_cu_0", "0", "65536", Outcome::Correct},
+    // formatting
+    {"pe_linii_lf", "12 1 5 9", "12\n1\n5\n9\n", Outcome::Correct},
+    {"pe_linii_crlf", "12\r\n1 5 9\r\n", "12\r\n1\r\n5\r\n9\r\n", Outcome::Correct},
+    {"spatii_multiple", "12 1 5 9", "  12   1\t\t5 \n\n 9", Outcome::Correct},
+    {"fara_sfarsit_de_linie", "12 1 5 9", "12 1 5 9", Outcome::Correct},
+    {"cr_fara_lf_lipeste_cifrele", "12 1 5 9", "12\r1\r5\r9", Outcome::Incorrect},
+    {"sub_termina_comisia", "12 5\x1A 7", "12 5 7", Outcome::Correct},
+    {"sub_termina_concurentul", "12 5 7", "12 5\x1A 7", Outcome::Partial},
+    // the committee's file holds no answer
+    {"comisie_goala", "", "12", Outcome::ComisieInvalida},
+    {"comisie_cu_cuvant", "lungime 12", "12", Outcome::ComisieInvalida},
+    {"comisie_goala_concurent_gol", "", "", Outcome::Incorrect},
+};
+
+class Comparare : public testing::TestWithParam<caz_comparare> {};
+
+TEST_P(Comparare, RezultatSiPunctaj)
+{
+    const caz_comparare& c = GetParam();
+    for (std::int16_t nrtest : {std::int16_t{7}, std::int16_t{10}, std::int16_t{0}}) {
+        SCOPED_TRACE("test " + std::to_string(nrtest));
+        for (std::size_t marime : {std::size_t{1} << 16, std::size_t{1}, std::size_t{3}}) {
+            flux_sir ok(c.comisie, marime), conc(c.concurent, marime);
+            Rezultat r = compara(ok.f, conc.f, nrtest);
+            EXPECT_EQ(r.outcome, c.outcome);
+            EXPECT_EQ(r.punctaj, punctaj_asteptat(c.outcome, nrtest));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, Comparare, testing::ValuesIn(cazuri),
+                         [](const auto& rand) { return std::string(rand.param.nume); });
+
+TEST(Comparare, FaraLungimeLaConcurentComisiaNuEsteCitita)
+{
+    flux_sir ok("12 1 5 9"), conc("");
+    EXPECT_EQ(compara(ok.f, conc.f, 7).outcome, Outcome::Incorrect);
+    EXPECT_EQ(ok.src.citiri, 0);
+}
+
+TEST(Comparare, LungimeGresitaNuCitesteMaiDeparte)
+{
+    flux_sir ok("12 1 5 9"), conc("13 2 5 9");
+    EXPECT_EQ(compara(ok.f, conc.f, 7).outcome, Outcome::Incorrect);
+    std::int16_t v = 0;
+    ASSERT_TRUE(ok.f.extrage(v));
+    EXPECT_EQ(v, 1);
+    ASSERT_TRUE(conc.f.extrage(v));
+    EXPECT_EQ(v, 2);
+}
+
+TEST(Comparare, ValorileDupaUltimaComparataNuSuntCitite)
+{
+    flux_sir ok("12 1"), conc("12 1 99 98");
+    EXPECT_EQ(compara(ok.f, conc.f, 7).outcome, Outcome::Correct);
+    std::int16_t v = 0;
+    ASSERT_TRUE(conc.f.extrage(v));
+    EXPECT_EQ(v, 99);
+}
+
+TEST(Puncte, TabelulPunctelor)
+{
+    const std::int16_t p[11] = {0, 2, 4, 6, 6, 8, 10, 14, 14, 16, 20};
+    const std::int16_t h[11] = {0, 1, 2, 3, 3, 4, 5, 7, 7, 8, 10};
+    int total = 0;
+    for (std::int16_t t = 0; t <= 10; ++t) {
+        EXPECT_EQ(puncte_test(t), p[t]) << "test " << t;
+        EXPECT_EQ(jumatate_test(t), h[t]) << "test " << t;
+        total += puncte_test(t);
+    }
+    EXPECT_EQ(total, 100);
+}
+
+TEST(Puncte, InAfaraTabeluluiZero)
+{
+    for (int i : {-32768, -1, 11, 12, 100, 32767}) {
+        auto t = static_cast<std::int16_t>(i);
+        EXPECT_EQ(puncte_test(t), 0) << "test " << t;
+        EXPECT_EQ(jumatate_test(t), 0) << "test " << t;
+    }
+}
+
+}  // namespace

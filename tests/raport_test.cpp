@@ -1,0 +1,92 @@
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "codare.hpp"
+#include "raport.hpp"
+#include "sursa_sir.hpp"
+
+namespace {
+
+using namespace std::string_literals;
+
+struct caz_raport {
+    const char* nume;
+    Outcome outcome;
+    std::int16_t p, h;
+    std::string text;
+};
+
+void PrintTo(const caz_raport& c, std::ostream* os) { *os << c.nume; }
+
+const std::string separator = "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
+                              "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD";
+
+const caz_raport cazuri[] = {
+    {"incorect", Outcome::Incorrect, 14, 7, "INCORECT ! ................ 0 PUNCTE\n\n\n\n\n\n\n\n"},
+    {"incorect_fara_numar_propriu", Outcome::Incorrect, 20, 10, "INCORECT ! ................ 0 PUNCTE\n\n\n\n\n\n\n\n"},
+    {"corect_test_10", Outcome::Correct, 20, 10, "CORECT ! ................ 20 PUNCTE\n\n\n\n\n\n\n\n"},
+    {"corect_test_0", Outcome::Correct, 0, 0, "CORECT ! ................ 0 PUNCTE\n\n\n\n\n\n\n\n"},
+    {"partial_test_7", Outcome::Partial, 14, 7,
+     "Lungimea drumului minim :\n"
+     "CORECT ! .................. 7 PUNCTE\n"
+     "\n"
+     "Intersectiile de pe drumul minim :\n"
+     "GRESIT ! .................. 0 PUNCTE \n" +
+         separator + "\n"
+         "\n"
+         "Punctaj partial :    7 PUNCTE  din 14\n"
+         "\n\n\n"},
+    {"partial_test_1", Outcome::Partial, 2, 1,
+     "Lungimea drumului minim :\nCORECT ! .................. 1 PUNCTE\n\n"
+     "Intersectiile de pe drumul minim :\nGRESIT ! .................. 0 PUNCTE \n" +
+         separator + "\n\nPunctaj partial :    1 PUNCTE  din 2\n\n\n\n"},
+    {"comisie_invalida_fara_raport", Outcome::ComisieInvalida, 14, 7, ""},
+};
+
+class Raport : public testing::TestWithParam<caz_raport> {};
+
+TEST_P(Raport, OctetCuOctet)
+{
+    const caz_raport& c = GetParam();
+    std::string r = raport(c.outcome, c.p, c.h);
+    EXPECT_EQ(r, c.text) << "got      \"" << vizibil(r) << "\"\nexpected \"" << vizibil(c.text) << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, Raport, testing::ValuesIn(cazuri),
+                         [](const auto& rand) { return std::string(rand.param.nume); });
+
+struct caz_codare {
+    const char* nume;
+    std::string text;
+    codare c;
+    std::string octeti;
+};
+
+void PrintTo(const caz_codare& c, std::ostream* os) { *os << '"' << vizibil(c.text) << '"'; }
+
+const caz_codare cazuri_codare[] = {
+    {"ascii_neschimbat", "TESTUL 3 : ", codare::utf8, "TESTUL 3 : "},
+    {"lf_devine_crlf", "a\n\nb\n", codare::cp437, "a\r\n\r\nb\r\n"},
+    {"lf_devine_crlf_utf8", "a\n", codare::utf8, "a\r\n"},
+    {"cp437_neschimbat", "\xCD\x80\xFF", codare::cp437, "\xCD\x80\xFF"},
+    {"separator_utf8", "\xCD\xCD\n", codare::utf8, "\u2550\u2550\r\n"},
+    {"doi_octeti_utf8", "\x80\x9B\xE1", codare::utf8, "\u00C7\u00A2\u00DF"},
+    {"trei_octeti_utf8", "\x9E\xB0\xFE", codare::utf8, "\u20A7\u2591\u25A0"},
+    {"margini_utf8", "\x7F\xFF", codare::utf8, "\x7F\u00A0"},
+};
+
+class Codare : public testing::TestWithParam<caz_codare> {};
+
+TEST_P(Codare, Octeti)
+{
+    const caz_codare& c = GetParam();
+    std::string r = codifica(c.text, c.c);
+    EXPECT_EQ(r, c.octeti) << "got \"" << vizibil(r) << "\", expected \"" << vizibil(c.octeti) << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, Codare, testing::ValuesIn(cazuri_codare),
+                         [](const auto& rand) { return std::string(rand.param.nume); });
+
+}  // namespace
