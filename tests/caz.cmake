@@ -1,0 +1,155 @@
+# Runs one golden end-to-end case: the built checker in a scratch directory, its standard
+# output, standard error, exit status and score file compared byte for byte.
+#
+#   cmake -DCHECKER=<checker> -DCAZ=<case dir> -DLUCRU=<scratch dir> [-DACTUALIZEAZA=1] -P caz.cmake
+#
+# A case directory holds:
+#   args       the identifier, or <fara> for a run with no argument
+#   in/        files put in the scratch directory before the first run
+#   setup      optional, one action per line: "dir NAME", "fifo NAME", "link NAME TARGET"
+#   expected/  stdout, stderr, rc (the exit status and a line feed) and punctaj.txt;
+#              without expected/punctaj.txt the score file must not exist, unless setup made it
+#
+# With ACTUALIZEAZA set, the expected files are written from what the checker did; review
+# them with git diff.
+
+foreach(v CHECKER CAZ LUCRU)
+    if(NOT DEFINED ${v})
+        message(FATAL_ERROR "caz.cmake: ${v} is not set")
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE "${LUCRU}")
+file(MAKE_DIRECTORY "${LUCRU}")
+if(IS_DIRECTORY "${CAZ}/in")
+    file(COPY "${CAZ}/in/" DESTINATION "${LUCRU}")
+endif()
+
+set(punctaj_pregatit FALSE)
+if(EXISTS "${CAZ}/setup")
+    file(STRINGS "${CAZ}/setup" actiuni)
+    foreach(a IN LISTS actiuni)
+        separate_arguments(a UNIX_COMMAND "${a}")
+        list(GET a 0 fel)
+        list(GET a 1 nume)
+        if(nume STREQUAL "punctaj.txt")
+            set(punctaj_pregatit TRUE)
+        endif()
+        if(fel STREQUAL "dir")
+            file(MAKE_DIRECTORY "${LUCRU}/${nume}")
+        elseif(fel STREQUAL "fifo")
+            execute_process(COMMAND mkfifo "${LUCRU}/${nume}" RESULT_VARIABLE r)
+            if(NOT r EQUAL 0)
+                message(FATAL_ERROR "mkfifo failed: ${r}")
+            endif()
+        elseif(fel STREQUAL "link")
+            list(GET a 2 tinta)
+            file(CREATE_LINK "${tinta}" "${LUCRU}/${nume}" SYMBOLIC)
+        else()
+            message(FATAL_ERROR "unknown setup action: ${fel}")
+        endif()
+    endforeach()
+endif()
+
+# Without a controlling terminal the checker clears nothing, so a test run leaves the
+# developer's screen alone.
+find_program(SETSID setsid)
+set(fara_terminal)
+if(SETSID)
+    set(fara_terminal "${SETSID}" -w)
+endif()
+
+file(STRINGS "${CAZ}/args" id LIMIT_COUNT 1)
+if(id STREQUAL "<fara>")
+    set(argumente)
+else()
+    set(argumente "${id}")
+endif()
+# A UTF-8 locale, to show that output which is not a terminal keeps its code page 437 bytes.
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${fara_terminal} "${CHECKER}" ${argumente}
+    WORKING_DIRECTORY "${LUCRU}"
+    OUTPUT_FILE "${LUCRU}/.stdout"
+    ERROR_FILE "${LUCRU}/.stderr"
+    RESULT_VARIABLE rc
+    TIMEOUT 20)
+file(READ "${LUCRU}/.stdout" iesire HEX)
+file(READ "${LUCRU}/.stderr" erori HEX)
+
+set(punctaj_fisier "${LUCRU}/punctaj.txt")
+set(punctaj "")
+set(exista_punctaj FALSE)
+if(EXISTS "${punctaj_fisier}" AND NOT IS_DIRECTORY "${punctaj_fisier}" AND NOT IS_SYMLINK "${punctaj_fisier}")
+    set(exista_punctaj TRUE)
+    file(READ "${punctaj_fisier}" punctaj HEX)
+endif()
+
+if(ACTUALIZEAZA)
+    set(exp "${CAZ}/expected")
+    file(MAKE_DIRECTORY "${exp}")
+    file(COPY_FILE "${LUCRU}/.stdout" "${exp}/stdout")
+    file(COPY_FILE "${LUCRU}/.stderr" "${exp}/stderr")
+    file(WRITE "${exp}/rc" "${rc}\n")
+    file(REMOVE "${exp}/punctaj.txt")
+    if(exista_punctaj AND NOT punctaj_pregatit)
+        file(COPY_FILE "${punctaj_fisier}" "${exp}/punctaj.txt")
+    endif()
+    message(STATUS "updated ${exp}")
+    return()
+endif()
+
+# Shows bytes with carriage returns, line feeds and non-ASCII bytes visible.
+function(vizibil hex out)
+    set(s "")
+    string(LENGTH "${hex}" n)
+    set(k 0)
+    while(k LESS n)
+        string(SUBSTRING "${hex}" ${k} 2 b)
+        if(b STREQUAL "0d")
+            string(APPEND s "\\r")
+        elseif(b STREQUAL "0a")
+            string(APPEND s "\\n\n")
+        else()
+            math(EXPR v "0x${b}")
+            if(v LESS 32 OR v GREATER 126)
+                string(APPEND s "\\x${b}")
+            else()
+                string(ASCII ${v} c)
+                string(APPEND s "${c}")
+            endif()
+        endif()
+        math(EXPR k "${k} + 2")
+    endwhile()
+    set(${out} "${s}" PARENT_SCOPE)
+endfunction()
+
+function(compara ce asteptat obtinut)
+    if(NOT asteptat STREQUAL obtinut)
+        vizibil("${asteptat}" a)
+        vizibil("${obtinut}" o)
+        message(NOTICE "--- expected ${ce}:\n${a}\n--- got:\n${o}\n---")
+        message(SEND_ERROR "${ce} differs")
+    endif()
+endfunction()
+
+foreach(f stdout stderr rc)
+    if(NOT EXISTS "${CAZ}/expected/${f}")
+        message(FATAL_ERROR "missing ${CAZ}/expected/${f}")
+    endif()
+endforeach()
+file(READ "${CAZ}/expected/stdout" a HEX)
+compara("standard output" "${a}" "${iesire}")
+file(READ "${CAZ}/expected/stderr" a HEX)
+compara("standard error" "${a}" "${erori}")
+file(READ "${CAZ}/expected/rc" a)
+compara("exit status" "${a}" "${rc}\n")
+if(EXISTS "${CAZ}/expected/punctaj.txt")
+    file(READ "${CAZ}/expected/punctaj.txt" a HEX)
+    if(NOT exista_punctaj)
+        message(SEND_ERROR "punctaj.txt was expected and is not there")
+    else()
+        compara("punctaj.txt" "${a}" "${punctaj}")
+    endif()
+elseif(NOT punctaj_pregatit AND EXISTS "${punctaj_fisier}")
+    message(SEND_ERROR "punctaj.txt was created and should not have been")
+endif()
