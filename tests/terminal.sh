@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs the checker inside a real terminal (a tmux pane with a UTF-8 locale) and checks what the
+# screen shows: earlier text cleared, the header on the first row, the separator as 36 ═; and,
+# with standard output redirected to a file, that the screen is still cleared and the file
+# holds no escape byte.
+#
+#   terminal.sh <checker> <scratch dir>
+#
+# Exits 77 (skipped) when tmux is not installed.
+set -euo pipefail
+
+checker=$(realpath "$1")
+lucru=$2
+command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
+
+rm -rf "$lucru"
+mkdir -p "$lucru"
+cd "$lucru"
+printf '12\n1 5 9\n' > 7.out
+printf '12\n1 5 8\n' > tulbixa.out
+
+srv="checker-terminal-$$"
+tm() { tmux -L "$srv" -u -f /dev/null "$@"; }
+trap 'tm kill-server 2>/dev/null || true' EXIT
+
+tm new-session -d -x 100 -y 40 -s t "env -i PATH=/usr/bin:/bin HOME=$lucru TERM=xterm LC_ALL=C.UTF-8 PS1='$ ' bash --norc --noprofile"
+ecran() { tm capture-pane -p -t t; }
+
+# Waits until a row of the screen is exactly $1.
+asteapta() {
+    for _ in $(seq 100); do
+        if ecran | grep -qx -- "$1"; then return 0; fi
+        sleep 0.1
+    done
+    echo "timed out waiting for the row '$1'; the screen:"
+    ecran
+    exit 1
+}
+
+esec=0
+verifica() {
+    if ! eval "$2"; then
+        echo "FAIL: $1"
+        esec=1
+    fi
+}
+
+tm send-keys -t t "cd '$lucru' && for i in 1 2 3; do echo TEXT-VECHI-\$i; done" Enter
+asteapta TEXT-VECHI-3
+tm send-keys -t t "'$checker' 7; echo GATA-1" Enter
+asteapta GATA-1
+s=$(ecran)
+separator=$(printf '═%.0s' $(seq 36))
+verifica "earlier text is gone" '! grep -q TEXT-VECHI <<<"$s"'
+verifica "the header is on the first row" '[ "$(head -n 1 <<<"$s" | sed "s/ *$//")" = "TESTUL 7 :" ]'
+verifica "the separator shows as 36 ═" 'grep -qx -- "$separator" <<<"$s"'
+verifica "the partial total is shown" 'grep -qx -- "Punctaj partial :    7 PUNCTE  din 14" <<<"$s"'
+
+tm send-keys -t t "echo TEXT-VECHI-4; '$checker' 7 > iesire.txt; echo GATA-2" Enter
+asteapta GATA-2
+s=$(ecran)
+verifica "redirected: the screen is still cleared" '! grep -q TEXT-VECHI <<<"$s"'
+verifica "redirected: the report is not on the screen" '! grep -q PUNCTE <<<"$s"'
+verifica "redirected: the file holds no escape byte" '! grep -q $'"'"'\x1b'"'"' iesire.txt'
+verifica "redirected: the file starts with the header" '[ "$(head -c 13 iesire.txt | od -An -c | tr -s " ")" = " T E S T U L 7 : \r \n" ]'
+verifica "redirected: the separator is 36 bytes 0xCD" '[ "$(LC_ALL=C grep -c -a "^$(printf "\xcd%.0s" $(seq 36))"$'"'"'\r'"'"'"\$" iesire.txt)" = 1 ]'
+
+if [ "$esec" = 0 ]; then echo "terminal checks passed"; else echo "the last screen:"; ecran; fi
+exit "$esec"
