@@ -1,0 +1,61 @@
+#pragma once
+
+// The real streaming code against the reference model, on one pair of answer files.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "citire.hpp"
+#include "comparare.hpp"
+#include "model.hpp"
+#include "sursa_sir.hpp"
+
+namespace diferential {
+
+template <class F>
+std::vector<std::int16_t> rest(F& f)
+{
+    std::vector<std::int16_t> v;
+    std::int16_t x = 0;
+    while (f.extrage(x))
+        v.push_back(x);
+    return v;
+}
+
+inline std::string lista(const std::vector<std::int16_t>& v)
+{
+    std::string s;
+    for (auto x : v)
+        s += std::to_string(x) + ' ';
+    return s;
+}
+
+/// Judges the pair with the real code (a reader buffer of `tampon` bytes over reads of at most
+/// `bucata` bytes) and with the model. Empty when they agree on the outcome, the score, every
+/// value read and where each stream was left; otherwise the first difference.
+inline std::string diferenta(std::string_view ok, std::string_view conc, std::int16_t nrtest,
+                             std::size_t tampon, std::size_t bucata)
+{
+    flux_sir rok(ok, tampon, bucata), rconc(conc, tampon, bucata);
+    model::flux mok(ok), mconc(conc);
+    Rezultat r = compara(rok.f, rconc.f, nrtest);
+    Rezultat m = model::compara(mok, mconc, nrtest);
+    if (r.outcome != m.outcome || r.punctaj != m.punctaj)
+        return "outcome " + std::to_string(static_cast<int>(r.outcome)) + " score " + std::to_string(r.punctaj) +
+               ", model " + std::to_string(static_cast<int>(m.outcome)) + " score " + std::to_string(m.punctaj);
+    if (auto a = rest(rok.f), b = rest(mok); a != b)
+        return "committee's values after the judgement: " + lista(a) + "| model " + lista(b);
+    if (auto a = rest(rconc.f), b = rest(mconc); a != b)
+        return "contestant's values after the judgement: " + lista(a) + "| model " + lista(b);
+    for (std::string_view fisier : {ok, conc}) {
+        flux_sir f(fisier, tampon, bucata);
+        model::flux g(fisier);
+        if (auto a = rest(f.f), b = rest(g); a != b)
+            return "values of \"" + vizibil(fisier) + "\": " + lista(a) + "| model " + lista(b);
+    }
+    return {};
+}
+
+}  // namespace diferential
