@@ -46,7 +46,7 @@ public:
     /// Reads into the front of `buf`; the byte count, 0 at the end of the file or on an error.
     std::size_t citeste(std::span<char> buf);
 
-    /// Appends `bytes` in one single write; true only when all of them were written.
+    /// Appends `bytes` in one single write; true only when that write took all of them.
     bool scrie(std::string_view bytes);
 
     /// Closes the file; true unless closing reported an error. Closing a closed file is a no-op.

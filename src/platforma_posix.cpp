@@ -99,7 +99,15 @@ bool fisier::scrie(std::string_view bytes)
     do
         n = ::write(fd(h), bytes.data(), bytes.size());
     while (n < 0 && errno == EINTR);
-    return n >= 0 && static_cast<std::size_t>(n) == bytes.size();
+    if (n < 0)
+        return false;
+    if (static_cast<std::size_t>(n) == bytes.size())
+        return true;
+    // A short write left the front of the line in the file. Its rest follows, as far as the
+    // file takes it, so that the next run's line does not start inside this one; the line is
+    // still reported as not written.
+    scrie_tot(fd(h), bytes.substr(static_cast<std::size_t>(n)));
+    return false;
 }
 
 bool fisier::inchide()

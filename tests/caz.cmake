@@ -1,14 +1,22 @@
 # Runs one golden end-to-end case: the built checker in a scratch directory, its standard
 # output, standard error, exit status and score file compared byte for byte.
 #
-#   cmake -DCHECKER=<checker> -DCAZ=<case dir> -DLUCRU=<scratch dir> [-DACTUALIZEAZA=1] -P caz.cmake
+#   cmake -DCHECKER=<checker> -DCAZ=<case dir> -DLUCRU=<scratch dir> [-DACTUALIZEAZA=1]
+#         [-DMOD=valgrind|descriptori] -P caz.cmake
+#
+# MOD=valgrind runs the checker under memcheck (no error, no leak); MOD=descriptori traces its
+# open and close calls and fails when it exits with a file it opened still open.
 #
 # A case directory holds:
 #   args       the identifier, or <fara> for a run with no argument
 #   in/        files put in the scratch directory before the first run
-#   setup      optional, one action per line: "dir NAME", "fifo NAME", "link NAME TARGET"
+#   setup      optional, one action per line: "dir NAME", "fifo NAME", "link NAME TARGET",
+#              "imutabil NAME" (chattr +i), "nobody" (run as an unprivileged user), "scurt"
+#              (the first write to punctaj.txt comes back short, by strace's fault injection);
+#              a case whose setup this machine cannot do is skipped
 #   expected/  stdout, stderr, rc (the exit status and a line feed) and punctaj.txt;
-#              without expected/punctaj.txt the score file must not exist, unless setup made it
+#              without expected/punctaj.txt the score file must not exist, unless setup put
+#              a directory, a FIFO or a link in its place
 #
 # With ACTUALIZEAZA set, the expected files are written from what the checker did; review
 # them with git diff.
@@ -19,20 +27,35 @@ foreach(v CHECKER CAZ LUCRU)
     endif()
 endforeach()
 
+find_program(CHATTR chattr)
+if(CHATTR AND EXISTS "${LUCRU}")
+    execute_process(COMMAND "${CHATTR}" -R -i "${LUCRU}" OUTPUT_QUIET ERROR_QUIET)
+endif()
 file(REMOVE_RECURSE "${LUCRU}")
 file(MAKE_DIRECTORY "${LUCRU}")
 if(IS_DIRECTORY "${CAZ}/in")
     file(COPY "${CAZ}/in/" DESTINATION "${LUCRU}")
 endif()
 
+function(sari motiv)
+    message("caz sarit: ${motiv}")
+endfunction()
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+
 set(punctaj_pregatit FALSE)
+set(imutabile)
+set(ca_utilizator)
+set(injectie)
 if(EXISTS "${CAZ}/setup")
     file(STRINGS "${CAZ}/setup" actiuni)
     foreach(a IN LISTS actiuni)
         separate_arguments(a UNIX_COMMAND "${a}")
         list(GET a 0 fel)
-        list(GET a 1 nume)
-        if(nume STREQUAL "punctaj.txt")
+        set(nume "")
+        if(fel MATCHES "^(dir|fifo|link|imutabil)$")
+            list(GET a 1 nume)
+        endif()
+        if(nume STREQUAL "punctaj.txt" AND fel MATCHES "^(dir|fifo|link)$")
             set(punctaj_pregatit TRUE)
         endif()
         if(fel STREQUAL "dir")
@@ -45,6 +68,32 @@ if(EXISTS "${CAZ}/setup")
         elseif(fel STREQUAL "link")
             list(GET a 2 tinta)
             file(CREATE_LINK "${tinta}" "${LUCRU}/${nume}" SYMBOLIC)
+        elseif(fel STREQUAL "imutabil")
+            if(NOT CHATTR)
+                sari("no chattr here")
+                return()
+            endif()
+            execute_process(COMMAND "${CHATTR}" +i "${LUCRU}/${nume}" RESULT_VARIABLE r OUTPUT_QUIET ERROR_QUIET)
+            if(NOT r EQUAL 0)
+                sari("chattr +i is refused here (not root, or a file system without the flag)")
+                return()
+            endif()
+            list(APPEND imutabile "${LUCRU}/${nume}")
+        elseif(fel STREQUAL "nobody")
+            find_program(SETPRIV setpriv)
+            if(NOT uid STREQUAL "0" OR NOT SETPRIV OR MOD)
+                sari("running as another user needs root and setpriv, and no other tool")
+                return()
+            endif()
+            set(ca_utilizator "${SETPRIV}" --reuid=65534 --regid=65534 --clear-groups)
+        elseif(fel STREQUAL "scurt")
+            find_program(STRACE strace)
+            if(NOT STRACE OR MOD)
+                sari("no strace here, or the case runs under another tool")
+                return()
+            endif()
+            set(injectie "${STRACE}" -qq -o "${LUCRU}/.strace" -P "${LUCRU}/punctaj.txt"
+                -e trace=write -e inject=write:retval=1:when=1)
         else()
             message(FATAL_ERROR "unknown setup action: ${fel}")
         endif()
@@ -65,14 +114,30 @@ if(id STREQUAL "<fara>")
 else()
     set(argumente "${id}")
 endif()
+set(unealta)
+if(MOD STREQUAL "valgrind")
+    find_program(VALGRIND valgrind REQUIRED)
+    set(unealta "${VALGRIND}" -q --error-exitcode=99 --leak-check=full --show-leak-kinds=all
+        --errors-for-leak-kinds=all "--log-file=${LUCRU}/.valgrind")
+elseif(MOD STREQUAL "descriptori")
+    find_program(STRACE strace REQUIRED)
+    set(unealta "${STRACE}" -qq -o "${LUCRU}/.descriptori" -e trace=open,openat,creat,dup,dup2,dup3,close)
+elseif(MOD)
+    message(FATAL_ERROR "unknown MOD: ${MOD}")
+endif()
+
 # A UTF-8 locale, to show that output which is not a terminal keeps its code page 437 bytes.
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${fara_terminal} "${CHECKER}" ${argumente}
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${fara_terminal} ${ca_utilizator} ${injectie} ${unealta}
+        "${CHECKER}" ${argumente}
     WORKING_DIRECTORY "${LUCRU}"
     OUTPUT_FILE "${LUCRU}/.stdout"
     ERROR_FILE "${LUCRU}/.stderr"
     RESULT_VARIABLE rc
     TIMEOUT 20)
+foreach(f IN LISTS imutabile)
+    execute_process(COMMAND "${CHATTR}" -i "${f}")
+endforeach()
 file(READ "${LUCRU}/.stdout" iesire HEX)
 file(READ "${LUCRU}/.stderr" erori HEX)
 
@@ -152,4 +217,27 @@ if(EXISTS "${CAZ}/expected/punctaj.txt")
     endif()
 elseif(NOT punctaj_pregatit AND EXISTS "${punctaj_fisier}")
     message(SEND_ERROR "punctaj.txt was created and should not have been")
+endif()
+
+if(MOD STREQUAL "valgrind" AND EXISTS "${LUCRU}/.valgrind")
+    file(READ "${LUCRU}/.valgrind" jurnal)
+    if(NOT jurnal STREQUAL "")
+        message(SEND_ERROR "valgrind reported:\n${jurnal}")
+    endif()
+endif()
+if(MOD STREQUAL "descriptori")
+    # Every descriptor the run opened must be closed before it exits.
+    file(STRINGS "${LUCRU}/.descriptori" apeluri)
+    set(deschise)
+    foreach(apel IN LISTS apeluri)
+        if(apel MATCHES "^(open|openat|creat|dup|dup2|dup3)\\(.*\\) += ([0-9]+)")
+            list(APPEND deschise "${CMAKE_MATCH_2}")
+        elseif(apel MATCHES "^close\\(([0-9]+)\\) += 0")
+            list(REMOVE_ITEM deschise "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    if(deschise)
+        file(READ "${LUCRU}/.descriptori" jurnal)
+        message(SEND_ERROR "descriptors left open at exit: ${deschise}\n${jurnal}")
+    endif()
 endif()
