@@ -46,6 +46,7 @@ set(punctaj_pregatit FALSE)
 set(imutabile)
 set(ca_utilizator)
 set(injectie)
+set(mediu)
 if(EXISTS "${CAZ}/setup")
     file(STRINGS "${CAZ}/setup" actiuni)
     foreach(a IN LISTS actiuni)
@@ -92,6 +93,8 @@ if(EXISTS "${CAZ}/setup")
                 sari("no strace here, or the case runs under another tool")
                 return()
             endif()
+            # LeakSanitizer cannot work under ptrace.
+            set(mediu ASAN_OPTIONS=detect_leaks=0)
             set(injectie "${STRACE}" -qq -o "${LUCRU}/.strace" -P "${LUCRU}/punctaj.txt"
                 -e trace=write -e inject=write:retval=1:when=1)
         else()
@@ -128,7 +131,7 @@ endif()
 
 # A UTF-8 locale, to show that output which is not a terminal keeps its code page 437 bytes.
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${fara_terminal} ${ca_utilizator} ${injectie} ${unealta}
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${mediu} ${fara_terminal} ${ca_utilizator} ${injectie} ${unealta}
         "${CHECKER}" ${argumente}
     WORKING_DIRECTORY "${LUCRU}"
     OUTPUT_FILE "${LUCRU}/.stdout"
