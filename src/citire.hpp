@@ -15,11 +15,12 @@ public:
 /// An answer file read in text mode, as a stream of 16-bit integers.
 ///
 /// Text mode is this reader's own: every carriage return is dropped wherever it stands and a
-/// byte 0x1A ends the content. The file passes through `buf` chunk by chunk; nothing else is
-/// kept, so memory does not grow with the file.
+/// byte 0x1A ends the content. The file passes through `tampon` one window at a time; nothing
+/// else is kept, so memory does not grow with the file.
 class flux {
 public:
-    flux(sursa& s, std::span<char> tampon) : src(s), buf(tampon) {}
+    /// `tampon` holds a window of the file and one byte more; it needs at least 2 bytes.
+    flux(sursa& s, std::span<char> tampon);
 
     /// Extracts the next integer into `v`. On failure `v` keeps its value and the stream
     /// stays failed, so every later extraction fails too.
@@ -27,6 +28,14 @@ public:
 
     /// Whether an extraction has failed.
     bool esuat() const { return rau; }
+
+    /// Passes over what `a` and `b` hold alike from where they stand, as far as the last white
+    /// space before the first byte that differs or is neither a digit nor white space, in the
+    /// windows they have now. Such bytes give both streams the same integers, in the same
+    /// order, with no failure, so extracting them pairwise would find every pair equal. Sets
+    /// `ultim` to the last integer passed over, if any. Both streams must stand between
+    /// integers, after the same number of extractions. Returns the number of bytes passed over.
+    static std::size_t sari_identice(flux& a, flux& b, std::int16_t& ultim);
 
 private:
     /// The next byte, not consumed, or -1 at the end of the content.
@@ -36,12 +45,30 @@ private:
             return -1;
         return static_cast<unsigned char>(*p);
     }
+    /// Reads the next window; false at the end of the content.
     bool umple();
+    /// Marks the stream failed for good; false.
+    bool esueaza()
+    {
+        rau = true;
+        prag = buf.data();
+        return false;
+    }
+    /// Extraction across windows, and every failure.
+    bool extrage_incet(std::int16_t& v);
+    /// The digits of base `baza` from `q` on, at least one, while they stay well inside the
+    /// window; false when they run to its end.
+    template <unsigned baza>
+    bool cifre_rapid(const char*& q, std::uint32_t& acc);
+    /// Accumulates the digits of base `baza` from here on, across windows.
+    template <unsigned baza>
+    std::uint32_t cifre();
 
     sursa& src;
     std::span<char> buf;
-    char* p = nullptr;
-    char* e = nullptr;
+    char* p;     // the next byte
+    char* e;     // the end of the window, where a NUL stands as a sentinel
+    char* prag;  // the fast reading stops here, 64 bytes before e; at once after a failure
     bool gata = false;  // the content has ended: nothing more is read from `src`
     bool rau = false;
 };

@@ -34,7 +34,17 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest)
 
     // The committee's answer decides how many values are compared. A contestant's file that
     // ran out, or stopped at a stray character, keeps offering its last value.
-    while (fok.extrage(nrcomisie)) {
+    // Where both files hold the same digits and blanks, those values are equal pair by pair
+    // and are passed over without being read one by one. Where that passes over little, the
+    // files are written differently, and it is tried again only some values later.
+    int pauza = 0;
+    for (;;) {
+        if (pauza > 0)
+            --pauza;
+        else if (flux::sari_identice(fok, fconc, nrconc) < 64)
+            pauza = 32;
+        if (!fok.extrage(nrcomisie))
+            break;
         fconc.extrage(nrconc);
         if (nrcomisie != nrconc)
             return {Outcome::Partial, jumatate_test(nrtest)};

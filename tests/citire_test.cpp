@@ -55,8 +55,9 @@ const caz_extragere cazuri_extragere[] = {
     {"esec_definitiv", "1 x 2 3", {1}},
 };
 
-// Reader buffer and source chunk sizes: whole, and small enough to split every token.
-const std::pair<std::size_t, std::size_t> marimi[] = {{1 << 16, 1 << 16}, {1, 1}, {2, 3}, {3, 1}, {5, 7}};
+// Reader buffer and source chunk sizes: whole, and small enough to split every token (a buffer
+// of 2 bytes is a window of 1).
+const std::pair<std::size_t, std::size_t> marimi[] = {{1 << 16, 1 << 16}, {2, 1}, {2, 3}, {3, 1}, {5, 7}};
 
 class Extragere : public testing::TestWithParam<caz_extragere> {};
 

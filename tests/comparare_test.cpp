@@ -76,7 +76,7 @@ TEST_P(Comparare, RezultatSiPunctaj)
     const caz_comparare& c = GetParam();
     for (std::int16_t nrtest : {std::int16_t{7}, std::int16_t{10}, std::int16_t{0}}) {
         SCOPED_TRACE("test " + std::to_string(nrtest));
-        for (std::size_t marime : {std::size_t{1} << 16, std::size_t{1}, std::size_t{3}}) {
+        for (std::size_t marime : {std::size_t{1} << 16, std::size_t{2}, std::size_t{3}}) {
             flux_sir ok(c.comisie, marime), conc(c.concurent, marime);
             Rezultat r = compara(ok.f, conc.f, nrtest);
             EXPECT_EQ(r.outcome, c.outcome);

@@ -32,7 +32,7 @@ std::string amestec(std::mt19937& g, int lungime)
 TEST(Model, PerechiGenerate)
 {
     std::mt19937 g(20261222);
-    std::uniform_int_distribution<int> lung(0, 12), zar(0, 3), marime(1, 9);
+    std::uniform_int_distribution<int> lung(0, 12), zar(0, 3), marime(2, 10);
     std::uniform_int_distribution<int> test(-2, 12);
     for (int n = 0; n < 20000; ++n) {
         std::string ok = amestec(g, lung(g));
@@ -46,6 +46,26 @@ TEST(Model, PerechiGenerate)
             std::string d = diferential::diferenta(ok, conc, t, tampon, bucata);
             ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc)
                              << "\", test " << t << ", buffer " << tampon << ", reads " << bucata;
+        }
+    }
+}
+
+// Long answers in wide windows, where most integers are read sixteen bytes at a time and
+// where long stretches of equal bytes are passed over.
+TEST(Model, PerechiLungi)
+{
+    std::mt19937 g(4401);
+    std::uniform_int_distribution<int> lung(50, 400), zar(0, 3), tampon(65, 400);
+    for (int n = 0; n < 3000; ++n) {
+        std::string ok = amestec(g, lung(g));
+        std::string conc = zar(g) == 0 ? amestec(g, lung(g)) : ok;
+        for (int k = zar(g); k > 0 && !conc.empty(); --k)
+            conc[static_cast<std::size_t>(g()) % conc.size()] = "0 9\rx\n-"[g() % 7];
+        for (std::size_t t : {std::size_t{1} << 16, static_cast<std::size_t>(tampon(g))}) {
+            std::size_t bucata = t == (std::size_t{1} << 16) ? t : static_cast<std::size_t>(tampon(g));
+            std::string d = diferential::diferenta(ok, conc, 7, t, bucata);
+            ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc)
+                             << "\", buffer " << t << ", reads " << bucata;
         }
     }
 }
