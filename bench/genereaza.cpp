@@ -1,6 +1,5 @@
-// Writes the benchmark's answer pairs: for N values (a length, then N - 1 intersections, each 0
-// to 32767), one directory per case holding the committee's 1.out and the contestant's
-// tulbixa.out.
+// Writes the benchmark's answer pairs, one directory per case holding the committee's 1.out
+// and the contestant's tulbixa.out:
 //
 //   genereaza <dir> <N>
 //
@@ -14,9 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
-#include <vector>
+
+#include "date.hpp"
 
 namespace {
 
@@ -27,36 +26,6 @@ void scrie(const std::filesystem::path& p, const std::string& s)
         std::perror(p.c_str());
         std::exit(1);
     }
-}
-
-// Values one blank apart, sixteen to a line.
-std::string text(const std::vector<int>& v, const char* sfarsit)
-{
-    std::string s;
-    s.reserve(v.size() * 7);
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        s += std::to_string(v[i]);
-        s += (i % 16 == 15 || i + 1 == v.size()) ? sfarsit : " ";
-    }
-    return s;
-}
-
-std::string mixt(const std::vector<int>& v, std::mt19937& g)
-{
-    std::string s;
-    char b[32];
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        switch (g() % 3) {
-        case 0: std::snprintf(b, sizeof b, "%d", v[i]); break;
-        case 1: std::snprintf(b, sizeof b, "0x%x", v[i]); break;
-        default: std::snprintf(b, sizeof b, "0%o", v[i]); break;
-        }
-        s += b;
-        s.append(1 + g() % 3, ' ');
-        if (i % 16 == 15)
-            s += '\n';
-    }
-    return s + '\n';
 }
 
 }  // namespace
@@ -73,25 +42,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "N must be at least 3\n");
         return 2;
     }
-    std::mt19937 g(static_cast<unsigned>(n));
-    std::vector<int> v(static_cast<std::size_t>(n));
-    for (int& x : v)
-        x = static_cast<int>(g() % 32768);
-    const std::string ok = text(v, "\n");
-
+    const auto v = date::valori(n);
+    const std::string ok = date::text(v);
     auto caz = [&](const char* nume, const std::string& conc) {
         std::filesystem::create_directories(dir / nume);
         scrie(dir / nume / "1.out", ok);
         scrie(dir / nume / "tulbixa.out", conc);
     };
     caz("identice", ok);
-    std::vector<int> w = v;
-    w.back() = (w.back() + 1) % 32768;
-    caz("ultima", text(w, "\n"));
-    w = v;
-    w[1] = (w[1] + 1) % 32768;
-    caz("prima", text(w, "\n"));
-    caz("crlf", text(v, "\r\n"));
-    caz("mixt", mixt(v, g));
+    caz("ultima", date::text(date::schimbat(v, v.size() - 1)));
+    caz("prima", date::text(date::schimbat(v, 1)));
+    caz("crlf", date::text(v, "\r\n"));
+    caz("mixt", date::mixt(v));
     return 0;
 }

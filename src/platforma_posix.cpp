@@ -41,9 +41,12 @@ void porneste()
     // A judge that closes its end of our standard output must not kill the run before its
     // score line is written.
     std::signal(SIGPIPE, SIG_IGN);
-    std::setlocale(LC_ALL, "");
-    if (::isatty(STDOUT_FILENO) && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0)
-        mod_text = codare::utf8;
+    // The locale matters only to a terminal; a judge that reads our output pays nothing for it.
+    if (::isatty(STDOUT_FILENO)) {
+        std::setlocale(LC_ALL, "");
+        if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0)
+            mod_text = codare::utf8;
+    }
 }
 
 void curata_ecran()

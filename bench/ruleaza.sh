@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Times the checker on generated answer pairs, side by side in one run with its floors (cat of
+# the two files, cmp of the two files) and a plain iostream version of the same comparison.
+# Each round runs the four commands once, in an order that turns from round to round; a
+# figure is the median over the rounds, and a ratio is the median of the rounds' ratios.
+#
+#   ruleaza.sh <checker> <genereaza> <referinta> <out dir> [N ...]   (N: 1000 1000000 10000000)
+#
+# Writes <out dir>/rezultate.md (the tables) and, where gnuplot is installed, <out dir>/mbs.png
+# (the MB/s of each case at the largest N).
+set -euo pipefail
+export LC_ALL=C
+
+# The checker clears the terminal on every run; timed runs have none.
+if [ -z "${RULEAZA_FARA_TERMINAL:-}" ]; then
+    RULEAZA_FARA_TERMINAL=1 exec setsid -w bash "$0" "$@"
+fi
+
+checker=$(realpath "$1")
+genereaza=$(realpath "$2")
+referinta=$(realpath "$3")
+iesire=$(realpath -m "$4")
+shift 4
+marimi=("$@")
+[ ${#marimi[@]} -gt 0 ] || marimi=(1000 1000000 10000000)
+for p in hyperfine /usr/bin/time; do
+    command -v "$p" >/dev/null || { echo "ruleaza.sh needs $p (Debian packages hyperfine and time)"; exit 1; }
+done
+
+date="$iesire/date"
+mkdir -p "$iesire"
+rezultate="$iesire/rezultate.md"
+: > "$rezultate"
+spune() { printf '%s\n' "$*" | tee -a "$rezultate"; }
+
+# Microseconds that "$@" takes, run in the current directory with its output discarded.
+durata() {
+    local s=$EPOCHREALTIME
+    "$@" > /dev/null 2>&1 || true
+    local e=$EPOCHREALTIME
+    echo $(( ${e/./} - ${s/./} ))
+}
+mediana() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+raport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+comenzi=(cat cmp checker iostream)
+ruleaza() {
+    case $1 in
+        cat) durata cat 1.out tulbixa.out ;;
+        cmp) durata cmp -s 1.out tulbixa.out ;;
+        checker) durata "$checker" 1 ;;
+        iostream) durata "$referinta" 1 ;;
+    esac
+}
+
+grafic="$iesire/mbs.dat"
+: > "$grafic"
+spune "| values | case | MB (pair) | checker MB/s | checker / cmp | checker / cat | iostream / checker | cmp MB/s | cat MB/s | iostream MB/s | peak RSS (KiB) |"
+spune "|---|---|---|---|---|---|---|---|---|---|---|"
+for n in "${marimi[@]}"; do
+    [ -d "$date/$n/identice" ] || "$genereaza" "$date/$n" "$n"
+    if [ "$n" -ge 10000000 ]; then runde=11; elif [ "$n" -ge 1000000 ]; then runde=21; else runde=51; fi
+    for caz in identice ultima prima crlf mixt; do
+        cd "$date/$n/$caz"
+        octeti=$(( $(stat -c %s 1.out) + $(stat -c %s tulbixa.out) ))
+        declare -A t=()
+        r_cmp=() r_cat=() r_io=()
+        for ((r = 0; r < runde; r++)); do
+            declare -A acum=()
+            for ((k = 0; k < 4; k++)); do
+                c=${comenzi[$(( (r + k) % 4 ))]}
+                acum[$c]=$(ruleaza "$c")
+                t[$c]+="${acum[$c]} "
+            done
+            r_cmp+=("$(raport "${acum[checker]}" "${acum[cmp]}")")
+            r_cat+=("$(raport "${acum[checker]}" "${acum[cat]}")")
+            r_io+=("$(raport "${acum[iostream]}" "${acum[checker]}")")
+            rm -f punctaj.txt
+        done
+        declare -A med=()
+        for c in "${comenzi[@]}"; do med[$c]=$(tr ' ' '\n' <<<"${t[$c]}" | grep . | mediana); done
+        mbs() { awk -v b="$octeti" -v us="$1" 'BEGIN { printf "%.0f", b / us }'; }
+        rss=$(/usr/bin/time -f %M "$checker" 1 2>&1 >/dev/null | tail -n 1)
+        rm -f punctaj.txt
+        spune "| $n | $caz | $(awk -v b="$octeti" 'BEGIN { printf "%.3g", b / 1e6 }') | $(mbs "${med[checker]}") | $(printf '%s\n' "${r_cmp[@]}" | mediana) | $(printf '%s\n' "${r_cat[@]}" | mediana) | $(printf '%s\n' "${r_io[@]}" | mediana) | $(mbs "${med[cmp]}") | $(mbs "${med[cat]}") | $(mbs "${med[iostream]}") | $rss |"
+        echo "$n $caz $(mbs "${med[cat]}") $(mbs "${med[cmp]}") $(mbs "${med[checker]}") $(mbs "${med[iostream]}")" >> "$grafic"
+        unset t acum med
+    done
+done
+
+# Start-up: the smallest pair against /bin/true.
+cd "$date/${marimi[0]}/identice"
+hyperfine -N --warmup 50 --runs 300 --export-csv "$iesire/pornire.csv" /bin/true "$checker 1" > /dev/null 2>&1
+rm -f punctaj.txt
+t_true=$(awk -F, 'NR == 2 { print $4 }' "$iesire/pornire.csv")
+t_chk=$(awk -F, 'NR == 3 { print $4 }' "$iesire/pornire.csv")
+spune ""
+spune "Start-up on the ${marimi[0]}-value pair: checker $(awk -v t="$t_chk" 'BEGIN { printf "%.2f", t * 1000 }') ms, /bin/true $(awk -v t="$t_true" 'BEGIN { printf "%.2f", t * 1000 }') ms (medians): checker / true = $(raport "$t_chk" "$t_true")."
+
+if command -v gnuplot >/dev/null; then
+    mare=${marimi[-1]}
+    awk -v n="$mare" '$1 == n { print $2, $3, $4, $5, $6 }' "$grafic" > "$iesire/mbs-mare.dat"
+    gnuplot <<GP
+set terminal pngcairo size 900,480 font ",11"
+set output "$iesire/mbs.png"
+set title "MB/s on the pairs of $mare values (higher is better)"
+set style data histograms
+set style histogram clustered gap 1
+set style fill solid 0.85 border -1
+set ylabel "MB/s"
+set logscale y
+set yrange [10:*]
+set key top right
+set grid ytics
+plot "$iesire/mbs-mare.dat" using 2:xtic(1) title "cat", '' using 3 title "cmp", '' using 4 title "checker", '' using 5 title "iostream"
+GP
+    echo "chart: $iesire/mbs.png"
+fi
+echo "tables: $rezultate"
