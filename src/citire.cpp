@@ -51,6 +51,19 @@ __m128i intre(__m128i c, char lo, char n)
 
 unsigned masca(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
 
+// How many bits of a 16-bit mask are set. Baseline x86-64 has no popcount instruction, and
+// the library's fallback is a call.
+struct tabel_biti {
+    unsigned char v[256];
+    constexpr tabel_biti() : v()
+    {
+        for (int i = 1; i < 256; ++i)
+            v[i] = static_cast<unsigned char>(v[i / 2] + (i & 1));
+    }
+};
+constexpr tabel_biti biti;
+unsigned numar_biti(unsigned m) { return biti.v[m & 0xFF] + biti.v[(m >> 8) & 0xFF]; }
+
 unsigned spatii(__m128i c) { return masca(_mm_or_si128(intre(c, '\t', 5), _mm_cmpeq_epi8(c, _mm_set1_epi8(' ')))); }
 
 template <unsigned baza>
@@ -88,23 +101,98 @@ std::uint32_t valoare(const char* x, unsigned n)
 }  // namespace opt
 #endif
 
-// The length of the front of x and y, n bytes at most, in which they agree and hold only
-// digits and white space.
-std::size_t la_fel(const char* x, const char* y, std::size_t n)
+// The front of x and y, n bytes at most, in which they agree and hold only digits and white
+// space: its length, how many runs of digits begin in it, and whether one of them begins
+// with 0 (such a run may hold several integers).
+struct potrivire {
+    std::size_t lung;
+    std::uint64_t siruri;
+    bool zero;
+};
+potrivire la_fel(const char* x, const char* y, std::size_t n)
 {
-    std::size_t q = 0;
+    potrivire r{0, 0, false};
+    std::size_t& q = r.lung;
 #ifdef CITIRE_RAPIDA
+    unsigned inainte = 0;  // whether the byte before the block is a digit
     for (; q + 16 <= n; q += 16) {
         const __m128i u = opt::incarca(x + q);
         const unsigned egale = opt::masca(_mm_cmpeq_epi8(u, opt::incarca(y + q)));
-        const unsigned k = opt::la_inceput(egale & (opt::spatii(u) | opt::de_baza<10>(u)));
-        if (k < 16)
-            return q + k;
+        const unsigned d = opt::de_baza<10>(u);
+        const unsigned k = opt::la_inceput(egale & (opt::spatii(u) | d));
+        const unsigned inceputuri = d & ~((d << 1) | inainte) & ((1u << k) - 1);
+        r.siruri += opt::numar_biti(inceputuri);
+        r.zero |= (inceputuri & opt::masca(_mm_cmpeq_epi8(u, _mm_set1_epi8('0')))) != 0;
+        if (k < 16) {
+            q += k;
+            return r;
+        }
+        inainte = d >> 15;
     }
 #endif
-    while (q < n && x[q] == y[q] && (spatiu(x[q]) || cifra(x[q]) < 10))
-        ++q;
-    return q;
+    for (; q < n && x[q] == y[q] && (spatiu(x[q]) || cifra(x[q]) < 10); ++q) {
+        if (cifra(x[q]) < 10 && (q == 0 || cifra(x[q - 1]) >= 10)) {
+            ++r.siruri;
+            r.zero |= x[q] == '0';
+        }
+    }
+    return r;
+}
+
+// The integers of the run of digits x[s, r), as extraction reads them: how many, and the
+// last one's value. A run beginning with 0 may hold several (08 is 0 and 8).
+struct intregi {
+    std::uint64_t numar;
+    std::uint32_t ultim;
+};
+intregi intregi_in(const char* x, std::size_t s, std::size_t r)
+{
+    intregi k{0, 0};
+    while (s < r) {
+        const unsigned baza = x[s] == '0' ? 8 : 10;
+        k.ultim = 0;
+        do
+            k.ultim = k.ultim * baza + cifra(x[s]);
+        while (++s < r && cifra(x[s]) < baza);
+        ++k.numar;
+    }
+    return k;
+}
+
+// The number of integers in x[0, n), which holds only digits and white space and begins
+// between integers: one for each run of digits, more for a run that begins with 0.
+std::uint64_t numara_intregi(const char* x, std::size_t n)
+{
+    auto cifra_la = [x](std::size_t i) { return cifra(x[i]) < 10; };
+    auto sfarsit_sir = [&](std::size_t i) {
+        while (i < n && cifra_la(i))
+            ++i;
+        return i;
+    };
+    std::uint64_t k = 0;
+    std::size_t i = 0;
+#ifdef CITIRE_RAPIDA
+    unsigned inainte = 0;  // whether the byte before the block is a digit
+    for (; i + 16 <= n; i += 16) {
+        const __m128i c = opt::incarca(x + i);
+        const unsigned d = opt::masca(opt::intre(c, '0', 10));
+        const unsigned inceputuri = d & ~((d << 1) | inainte) & 0xFFFF;
+        inainte = d >> 15;
+        k += opt::numar_biti(inceputuri);
+        for (unsigned z = inceputuri & opt::masca(_mm_cmpeq_epi8(c, _mm_set1_epi8('0'))); z; z &= z - 1) {
+            const std::size_t s = i + static_cast<unsigned>(std::countr_zero(z));
+            k += intregi_in(x, s, sfarsit_sir(s)).numar - 1;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (cifra_la(i) && (i == 0 || !cifra_la(i - 1))) {
+            const std::size_t r = sfarsit_sir(i);
+            k += intregi_in(x, i, r).numar;
+            i = r - 1;
+        }
+    }
+    return k;
 }
 
 }  // namespace
@@ -275,20 +363,19 @@ std::uint32_t flux::cifre()
     }
 }
 
-std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim)
+std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint64_t& numar)
 {
     if (a.rau || b.rau || *a.p != *b.p)
         return 0;
     const char* x = a.p;
-    std::size_t q = la_fel(x, b.p, static_cast<std::size_t>(std::min(a.e - a.p, b.e - b.p)));
+    const potrivire f = la_fel(x, b.p, static_cast<std::size_t>(std::min(a.e - a.p, b.e - b.p)));
     // Stop after the last white space, so that no integer is cut off.
-    std::size_t sfarsit = q;
+    std::size_t sfarsit = f.lung;
     while (sfarsit > 0 && !spatiu(x[sfarsit - 1]))
         --sfarsit;
     if (sfarsit == 0)
         return 0;
-    // The last integer passed over is in the last run of digits, which begins at a white space
-    // or where the streams stood; read it as extraction would.
+    // The last integer passed over is in the last run of digits.
     std::size_t r = sfarsit;
     while (r > 0 && spatiu(x[r - 1]))
         --r;
@@ -296,15 +383,13 @@ std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim)
         std::size_t s = r;
         while (s > 0 && !spatiu(x[s - 1]))
             --s;
-        std::uint32_t acc = 0;
-        while (s < r) {
-            unsigned baza = x[s] == '0' ? 8 : 10;
-            acc = 0;
-            do
-                acc = acc * baza + cifra(x[s]);
-            while (++s < r && cifra(x[s]) < baza);
+        ultim = jos16(intregi_in(x, s, r).ultim);
+        if (f.zero) {
+            numar += numara_intregi(x, sfarsit);
+        } else {
+            // One integer a run; the run cut off at the end is not passed over.
+            numar += f.siruri - (f.lung > sfarsit && cifra(x[sfarsit]) < 10);
         }
-        ultim = jos16(acc);
     }
     a.p += sfarsit;
     b.p += sfarsit;

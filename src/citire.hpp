@@ -33,9 +33,10 @@ public:
     /// space before the first byte that differs or is neither a digit nor white space, in the
     /// windows they have now. Such bytes give both streams the same integers, in the same
     /// order, with no failure, so extracting them pairwise would find every pair equal. Sets
-    /// `ultim` to the last integer passed over, if any. Both streams must stand between
-    /// integers, after the same number of extractions. Returns the number of bytes passed over.
-    static std::size_t sari_identice(flux& a, flux& b, std::int16_t& ultim);
+    /// `ultim` to the last integer passed over, if any, and adds to `numar` how many were
+    /// passed over. Both streams must stand between integers, after the same number of
+    /// extractions. Returns the number of bytes passed over.
+    static std::size_t sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint64_t& numar);
 
 private:
     /// The next byte, not consumed, or -1 at the end of the content.

@@ -26,11 +26,11 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest)
 
     // The length first; the committee's file is not read when the contestant gave none.
     if (!fconc.extrage(nrconc))
-        return {Outcome::Incorrect, 0};
+        return {Outcome::Incorrect, 0, 0, 0, 0, true, true};
     if (!fok.extrage(nrcomisie))
         return {Outcome::ComisieInvalida, 0};
     if (nrcomisie != nrconc)
-        return {Outcome::Incorrect, 0};
+        return {Outcome::Incorrect, 0, 0, nrcomisie, nrconc};
 
     // The committee's answer decides how many values are compared. A contestant's file that
     // ran out, or stopped at a stray character, keeps offering its last value.
@@ -38,16 +38,18 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest)
     // and are passed over without being read one by one. Where that passes over little, the
     // files are written differently, and it is tried again only some values later.
     int pauza = 0;
+    std::uint64_t k = 0;
     for (;;) {
         if (pauza > 0)
             --pauza;
-        else if (flux::sari_identice(fok, fconc, nrconc) < 64)
+        else if (flux::sari_identice(fok, fconc, nrconc, k) < 64)
             pauza = 32;
         if (!fok.extrage(nrcomisie))
             break;
+        ++k;
         fconc.extrage(nrconc);
         if (nrcomisie != nrconc)
-            return {Outcome::Partial, jumatate_test(nrtest)};
+            return {Outcome::Partial, jumatate_test(nrtest), k, nrcomisie, nrconc, false, fconc.esuat()};
     }
-    return {Outcome::Correct, puncte_test(nrtest)};
+    return {Outcome::Correct, puncte_test(nrtest), k, 0, 0, false, fconc.esuat()};
 }

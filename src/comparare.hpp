@@ -12,10 +12,20 @@ enum class Outcome {
     ComisieInvalida,  ///< the committee's file holds no answer: the test cannot be judged
 };
 
-/// An outcome with the points it earns.
+/// An outcome with the points it earns, and where it was decided.
 struct Rezultat {
     Outcome outcome;
     std::int16_t punctaj;
+    /// The committee's value that decided: 0 the length, k the k-th intersection. For
+    /// `Correct`, the number of intersections compared.
+    std::uint64_t pozitie = 0;
+    std::int16_t asteptat = 0;  ///< the committee's value there (not for `Correct`)
+    std::int16_t gasit = 0;     ///< the contestant's value compared with it (not for `Correct`)
+    /// The contestant's file holds no integer (`Incorrect`, nothing compared).
+    bool fara_raspuns = false;
+    /// The contestant's answer had ended, or stopped at a stray character, so `gasit` is the
+    /// last value it gave.
+    bool concurent_terminat = false;
 };
 
 /// The test's full points P: its entry in the points table, 0 outside it.

@@ -42,9 +42,14 @@ inline std::string diferenta(std::string_view ok, std::string_view conc, std::in
     model::flux mok(ok), mconc(conc);
     Rezultat r = compara(rok.f, rconc.f, nrtest);
     Rezultat m = model::compara(mok, mconc, nrtest);
-    if (r.outcome != m.outcome || r.punctaj != m.punctaj)
-        return "outcome " + std::to_string(static_cast<int>(r.outcome)) + " score " + std::to_string(r.punctaj) +
-               ", model " + std::to_string(static_cast<int>(m.outcome)) + " score " + std::to_string(m.punctaj);
+    auto text = [](const Rezultat& x) {
+        return "outcome " + std::to_string(static_cast<int>(x.outcome)) + " score " + std::to_string(x.punctaj) +
+               " at " + std::to_string(x.pozitie) + " expected " + std::to_string(x.asteptat) + " found " +
+               std::to_string(x.gasit) + (x.fara_raspuns ? " no answer" : "") +
+               (x.concurent_terminat ? " contestant ended" : "");
+    };
+    if (text(r) != text(m))
+        return text(r) + ", model " + text(m);
     if (auto a = rest(rok.f), b = rest(mok); a != b)
         return "committee's values after the judgement: " + lista(a) + "| model " + lista(b);
     if (auto a = rest(rconc.f), b = rest(mconc); a != b)

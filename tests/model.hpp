@@ -94,20 +94,20 @@ inline Rezultat compara(flux& fok, flux& fconc, int nrtest)
     const int p = nrtest >= 0 && nrtest <= 10 ? puncte[nrtest] : 0;
     const int h = p / 2;
     std::int16_t nrconc = 0, nrcomisie = 0;
-    bool OKlungMin = false;
-    if (fconc.extrage(nrconc)) {
-        if (!fok.extrage(nrcomisie))
-            return {Outcome::ComisieInvalida, 0};
-        OKlungMin = nrcomisie == nrconc;
-    }
-    if (!OKlungMin)
-        return {Outcome::Incorrect, 0};
+    if (!fconc.extrage(nrconc))
+        return {Outcome::Incorrect, 0, 0, 0, 0, true, true};
+    if (!fok.extrage(nrcomisie))
+        return {Outcome::ComisieInvalida, 0};
+    if (nrcomisie != nrconc)
+        return {Outcome::Incorrect, 0, 0, nrcomisie, nrconc};
+    std::uint64_t k = 0;
     while (fok.extrage(nrcomisie)) {
+        ++k;
         fconc.extrage(nrconc);
         if (nrcomisie != nrconc)
-            return {Outcome::Partial, static_cast<std::int16_t>(h)};
+            return {Outcome::Partial, static_cast<std::int16_t>(h), k, nrcomisie, nrconc, false, fconc.rau};
     }
-    return {Outcome::Correct, static_cast<std::int16_t>(p)};
+    return {Outcome::Correct, static_cast<std::int16_t>(p), k, 0, 0, false, fconc.rau};
 }
 
 }  // namespace model

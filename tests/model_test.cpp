@@ -18,6 +18,10 @@ const char* const piese[] = {
     "F", ".", "\xCD",
 };
 
+// Only digits and white space, as real answers are: long stretches that both files hold alike.
+const char* const piese_curate[] = {"0", "1", "7", "8", "9", "12", "012", "08", "0178", "65536", "32767",
+                                    " ", " ", " ", "  ", "\n", "\t"};
+
 std::string amestec(std::mt19937& g, int lungime)
 {
     std::uniform_int_distribution<std::size_t> alege(0, std::size(piese));
@@ -26,6 +30,15 @@ std::string amestec(std::mt19937& g, int lungime)
         std::size_t k = alege(g);
         s += k == std::size(piese) ? std::string(1, '\0') : std::string(piese[k]);
     }
+    return s;
+}
+
+std::string curat(std::mt19937& g, int lungime)
+{
+    std::uniform_int_distribution<std::size_t> alege(0, std::size(piese_curate) - 1);
+    std::string s;
+    for (int i = 0; i < lungime; ++i)
+        s += piese_curate[alege(g)];
     return s;
 }
 
@@ -64,6 +77,28 @@ TEST(Model, PerechiLungi)
         for (std::size_t t : {std::size_t{1} << 16, static_cast<std::size_t>(tampon(g))}) {
             std::size_t bucata = t == (std::size_t{1} << 16) ? t : static_cast<std::size_t>(tampon(g));
             std::string d = diferential::diferenta(ok, conc, 7, t, bucata);
+            ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc)
+                             << "\", buffer " << t << ", reads " << bucata;
+        }
+    }
+}
+
+// Answers of digits and blanks only, alike but for a few bytes: most of each is passed over
+// unparsed, and where the files part, the place and the values must be what reading finds.
+TEST(Model, PerechiCurate)
+{
+    std::mt19937 g(977);
+    std::uniform_int_distribution<int> lung(100, 3000), zar(0, 3), tampon(65, 2000);
+    for (int n = 0; n < 2000; ++n) {
+        std::string ok = curat(g, lung(g));
+        std::string conc = ok;
+        for (int k = zar(g); k > 0; --k)
+            conc[static_cast<std::size_t>(g()) % conc.size()] = "0 19\n"[g() % 5];
+        if (zar(g) == 0)
+            conc.resize(static_cast<std::size_t>(g()) % conc.size());
+        for (std::size_t t : {std::size_t{1} << 16, static_cast<std::size_t>(tampon(g))}) {
+            std::size_t bucata = t == (std::size_t{1} << 16) ? t : static_cast<std::size_t>(tampon(g));
+            std::string d = diferential::diferenta(ok, conc, 10, t, bucata);
             ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc)
                              << "\", buffer " << t << ", reads " << bucata;
         }
