@@ -7,6 +7,7 @@
 #include "citire.hpp"
 #include "codare.hpp"
 #include "comparare.hpp"
+#include "judecare.hpp"
 #include "platforma.hpp"
 #include "raport.hpp"
 
@@ -16,19 +17,6 @@ namespace {
 
 const char* const fconcurent = "tulbixa.out";
 const char* const fscor = "punctaj.txt";
-
-// One chunk of each answer file at a time.
-char tampon_ok[1 << 16];
-char tampon_conc[1 << 16];
-
-class sursa_fisier : public sursa {
-public:
-    explicit sursa_fisier(fisier& fis) : f(fis) {}
-    std::size_t citeste(std::span<char> buf) override { return f.citeste(buf); }
-
-private:
-    fisier& f;
-};
 
 // Appends the score line and closes the score file; false when the line did not reach it whole.
 bool scrie_punctaj(fisier& fpunct, std::int16_t punctaj)

@@ -26,6 +26,12 @@ void scrie_brut(std::string_view text);
 /// Writes the program's own text to standard error.
 void scrie_eroare(std::string_view text);
 
+/// Where bytes go unchanged, for programs that speak to a judge system rather than a console.
+enum class canal { iesire, eroare };
+
+/// Writes `bytes` to standard output or standard error exactly as they are.
+void scrie_octeti(canal c, std::string_view bytes);
+
 /// A file of the run, or the failure to open one.
 class fisier {
 public:
@@ -36,7 +42,13 @@ public:
     /// Opens a file write-only for appending, creating it readable and writable when absent.
     static fisier adaugare(const char* nume);
 
-    fisier(fisier&& o) noexcept : h(o.h) { o.h = -1; }
+    /// Creates a file, or empties one that exists, for writing.
+    static fisier creare(const char* nume);
+
+    /// Standard input, for reading; closing it leaves the descriptor to the process.
+    static fisier intrare_standard();
+
+    fisier(fisier&& o) noexcept : h(o.h), propriu(o.propriu) { o.h = -1; }
     fisier& operator=(fisier&&) = delete;
     ~fisier() { inchide(); }
 
@@ -53,8 +65,9 @@ public:
     bool inchide();
 
 private:
-    explicit fisier(std::intptr_t handle) : h(handle) {}
+    explicit fisier(std::intptr_t handle, bool al_meu = true) : h(handle), propriu(al_meu) {}
     std::intptr_t h = -1;
+    bool propriu = true;  // closed by this object
 };
 
 }  // namespace platforma

@@ -64,6 +64,11 @@ void scrie_brut(std::string_view text) { scrie_tot(STDOUT_FILENO, codifica(text,
 
 void scrie_eroare(std::string_view text) { scrie_tot(STDERR_FILENO, codifica(text, codare::cp437)); }
 
+void scrie_octeti(canal c, std::string_view bytes)
+{
+    scrie_tot(c == canal::iesire ? STDOUT_FILENO : STDERR_FILENO, bytes);
+}
+
 fisier fisier::citire(const char* nume)
 {
     // Non-blocking, so that a FIFO with no writer is refused instead of waited on.
@@ -83,6 +88,13 @@ fisier fisier::adaugare(const char* nume)
     // Non-blocking, so that a FIFO in the score file's place cannot hold the run.
     return fisier(::open(nume, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
 }
+
+fisier fisier::creare(const char* nume)
+{
+    return fisier(::open(nume, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+}
+
+fisier fisier::intrare_standard() { return fisier(STDIN_FILENO, false); }
 
 std::size_t fisier::citeste(std::span<char> buf)
 {
@@ -117,7 +129,7 @@ bool fisier::inchide()
 {
     if (h == -1)
         return true;
-    int r = ::close(fd(h));
+    int r = propriu ? ::close(fd(h)) : 0;
     h = -1;
     return r == 0;
 }

@@ -1,0 +1,27 @@
+// The comparator for CMS:
+//
+//   checker-cms input correct_output user_output
+//
+// Standard output: the outcome as a fraction (1.0, 0.5 for the right length alone, 0.0);
+// standard error: translate:success, translate:partial or translate:wrong. The judge's error
+// exits 1 with the reason on standard error.
+
+#include "judecare.hpp"
+
+using platforma::fisier;
+
+int main(int argc, char** argv)
+{
+    platforma::porneste();
+    judecare j;
+    if (argc != 4) {
+        j.eroare = "usage: checker-cms input correct_output user_output";
+    } else {
+        fisier conc = fisier::citire(argv[3]);
+        j = judeca(argv[2], conc);
+    }
+    const verdict_cms v = pentru_cms(j);
+    platforma::scrie_octeti(platforma::canal::iesire, v.iesire);
+    platforma::scrie_octeti(platforma::canal::eroare, v.eroare);
+    return v.cod;
+}

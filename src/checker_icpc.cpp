@@ -1,0 +1,48 @@
+// The output validator for judges of the ICPC problem package format (DOMjudge, Kattis,
+// problemtools):
+//
+//   checker-icpc input_file answer_file feedback_dir [args] < team_output
+//
+// Exit 42 accepted, with score.txt holding the points (all, or half for the right length
+// alone); 43 wrong answer; 1 the judge's error, explained in judgemessage.txt.
+
+#include <string>
+
+#include "judecare.hpp"
+
+using platforma::fisier;
+
+namespace {
+
+// Writes one feedback file; false when it could not be written whole.
+bool scrie_fisier(const std::string& dir, const char* nume, const std::string& text)
+{
+    const std::string cale = dir.empty() || dir.back() == '/' ? dir + nume : dir + "/" + nume;
+    fisier f = fisier::creare(cale.c_str());
+    return f && f.scrie(text) && f.inchide();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    platforma::porneste();
+    if (argc < 4) {
+        platforma::scrie_octeti(platforma::canal::eroare,
+                                "usage: checker-icpc input_file answer_file feedback_dir [args] < team_output\n");
+        return 1;
+    }
+    const std::string dir = argv[3];
+    fisier echipa = fisier::intrare_standard();
+    const verdict_icpc v = pentru_icpc(judeca(argv[2], echipa));
+    bool scris = scrie_fisier(dir, "judgemessage.txt", v.judecator);
+    if (!v.echipa.empty())
+        scris = scrie_fisier(dir, "teammessage.txt", v.echipa) && scris;
+    if (!v.scor.empty())
+        scris = scrie_fisier(dir, "score.txt", v.scor) && scris;
+    if (!scris) {
+        platforma::scrie_octeti(platforma::canal::eroare, "cannot write the feedback files in " + dir + "\n");
+        return 1;
+    }
+    return v.cod;
+}
