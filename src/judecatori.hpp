@@ -32,6 +32,7 @@ struct verdict_testlib {
     int cod;
     std::string mesaj;
     std::string xml;
+    bool operator==(const verdict_testlib&) const = default;
 };
 verdict_testlib pentru_testlib(const judecare& j);
 
@@ -42,6 +43,7 @@ struct verdict_icpc {
     std::string scor;
     std::string judecator;
     std::string echipa;
+    bool operator==(const verdict_icpc&) const = default;
 };
 verdict_icpc pentru_icpc(const judecare& j);
 
@@ -50,5 +52,6 @@ struct verdict_cms {
     int cod;
     std::string iesire;
     std::string eroare;
+    bool operator==(const verdict_cms&) const = default;
 };
 verdict_cms pentru_cms(const judecare& j);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "judecatori.hpp"
+#include "sursa_sir.hpp"
 
 namespace {
 
@@ -92,32 +93,26 @@ const caz_verdict cazuri_verdict[] = {
 
 void PrintTo(const caz_verdict& c, std::ostream* os) { *os << c.nume; }
 
+}  // namespace
+
+// Shown when a verdict differs, with the bytes escaped.
+void PrintTo(const verdict_testlib& v, std::ostream* os) { *os << v.cod << " \"" << vizibil(v.mesaj) << "\" " << vizibil(v.xml); }
+void PrintTo(const verdict_icpc& v, std::ostream* os)
+{
+    *os << v.cod << " score \"" << vizibil(v.scor) << "\" judge \"" << vizibil(v.judecator) << "\" team \""
+        << vizibil(v.echipa) << '"';
+}
+void PrintTo(const verdict_cms& v, std::ostream* os) { *os << v.cod << " \"" << vizibil(v.iesire) << "\" \"" << vizibil(v.eroare) << '"'; }
+
+namespace {
+
 class Verdict : public testing::TestWithParam<caz_verdict> {};
 
-TEST_P(Verdict, Testlib)
-{
-    const auto v = pentru_testlib(GetParam().j);
-    EXPECT_EQ(v.cod, GetParam().testlib.cod);
-    EXPECT_EQ(v.mesaj, GetParam().testlib.mesaj);
-    EXPECT_EQ(v.xml, GetParam().testlib.xml);
-}
+TEST_P(Verdict, Testlib) { EXPECT_EQ(pentru_testlib(GetParam().j), GetParam().testlib); }
 
-TEST_P(Verdict, Icpc)
-{
-    const auto v = pentru_icpc(GetParam().j);
-    EXPECT_EQ(v.cod, GetParam().icpc.cod);
-    EXPECT_EQ(v.scor, GetParam().icpc.scor);
-    EXPECT_EQ(v.judecator, GetParam().icpc.judecator);
-    EXPECT_EQ(v.echipa, GetParam().icpc.echipa);
-}
+TEST_P(Verdict, Icpc) { EXPECT_EQ(pentru_icpc(GetParam().j), GetParam().icpc); }
 
-TEST_P(Verdict, Cms)
-{
-    const auto v = pentru_cms(GetParam().j);
-    EXPECT_EQ(v.cod, GetParam().cms.cod);
-    EXPECT_EQ(v.iesire, GetParam().cms.iesire);
-    EXPECT_EQ(v.eroare, GetParam().cms.eroare);
-}
+TEST_P(Verdict, Cms) { EXPECT_EQ(pentru_cms(GetParam().j), GetParam().cms); }
 
 INSTANTIATE_TEST_SUITE_P(Tabel, Verdict, testing::ValuesIn(cazuri_verdict),
                          [](const auto& rand) { return std::string(rand.param.nume); });
