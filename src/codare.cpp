@@ -35,6 +35,20 @@ void adauga_utf8(std::string& out, char16_t u)
 
 }  // namespace
 
+std::u16string codifica_utf16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (char ch : text) {
+        auto b = static_cast<unsigned char>(ch);
+        if (ch == '\n')
+            out += u"\r\n";
+        else
+            out += b >= 0x80 ? cp437[b - 0x80] : static_cast<char16_t>(b);
+    }
+    return out;
+}
+
 std::string codifica(std::string_view text, codare c)
 {
     std::string out;

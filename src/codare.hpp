@@ -12,3 +12,7 @@ enum class codare {
 /// `text` as it goes out: every line feed as carriage return and line feed, and the bytes
 /// above 0x7F as `c` says.
 std::string codifica(std::string_view text, codare c);
+
+/// `text` as UTF-16, for a console that takes characters: every line feed as carriage return
+/// and line feed, the bytes above 0x7F as their code page 437 characters.
+std::u16string codifica_utf16(std::string_view text);

@@ -48,7 +48,11 @@ public:
     /// Standard input, for reading; closing it leaves the descriptor to the process.
     static fisier intrare_standard();
 
-    fisier(fisier&& o) noexcept : h(o.h), propriu(o.propriu) { o.h = -1; }
+    fisier(fisier&& o) noexcept : h(o.h), propriu(o.propriu), zavor(o.zavor)
+    {
+        o.h = -1;
+        o.zavor = -1;
+    }
     fisier& operator=(fisier&&) = delete;
     ~fisier() { inchide(); }
 
@@ -67,7 +71,8 @@ public:
 private:
     explicit fisier(std::intptr_t handle, bool al_meu = true) : h(handle), propriu(al_meu) {}
     std::intptr_t h = -1;
-    bool propriu = true;  // closed by this object
+    bool propriu = true;     // closed by this object
+    std::intptr_t zavor = -1;  // where appends must be serialised by a lock: the handle that takes it
 };
 
 }  // namespace platforma

@@ -2,7 +2,10 @@
 # output, standard error, exit status and score file compared byte for byte.
 #
 #   cmake -DCHECKER=<checker> -DCAZ=<case dir> -DLUCRU=<scratch dir> [-DACTUALIZEAZA=1]
-#         [-DMOD=valgrind|descriptori] -P caz.cmake
+#         [-DMOD=valgrind|descriptori] [-DLANSATOR=<emulator> -DPORTABIL=1] -P caz.cmake
+#
+# LANSATOR runs the checker (Wine for a Windows build); PORTABIL skips the cases whose setup
+# only POSIX can do (FIFOs, links, chattr, other users, strace).
 #
 # MOD=valgrind runs the checker under memcheck (no error, no leak); MOD=descriptori traces its
 # open and close calls and fails when it exits with a file it opened still open.
@@ -58,6 +61,10 @@ if(EXISTS "${CAZ}/setup")
         endif()
         if(nume STREQUAL "punctaj.txt" AND fel MATCHES "^(dir|fifo|link)$")
             set(punctaj_pregatit TRUE)
+        endif()
+        if(PORTABIL AND NOT fel STREQUAL "dir")
+            sari("'${fel}' needs POSIX")
+            return()
         endif()
         if(fel STREQUAL "dir")
             file(MAKE_DIRECTORY "${LUCRU}/${nume}")
@@ -132,7 +139,7 @@ endif()
 # A UTF-8 locale, to show that output which is not a terminal keeps its code page 437 bytes.
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${mediu} ${fara_terminal} ${ca_utilizator} ${injectie} ${unealta}
-        "${CHECKER}" ${argumente}
+        ${LANSATOR} "${CHECKER}" ${argumente}
     WORKING_DIRECTORY "${LUCRU}"
     OUTPUT_FILE "${LUCRU}/.stdout"
     ERROR_FILE "${LUCRU}/.stderr"

@@ -89,4 +89,10 @@ TEST_P(Codare, Octeti)
 INSTANTIATE_TEST_SUITE_P(Tabel, Codare, testing::ValuesIn(cazuri_codare),
                          [](const auto& rand) { return std::string(rand.param.nume); });
 
+TEST(Codare, Utf16PentruConsola)
+{
+    EXPECT_EQ(codifica_utf16("a\xCD\x80\n\xFF"), u"a\u2550\u00C7\r\n\u00A0");
+    EXPECT_EQ(codifica_utf16(""), u"");
+}
+
 }  // namespace

@@ -1,0 +1,183 @@
+#include "platforma.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "codare.hpp"
+#include "platforma_windows.hpp"
+
+namespace platforma {
+
+namespace {
+
+bool consola = false;  // standard output is a console, which takes characters
+
+HANDLE hh(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
+std::intptr_t ih(HANDLE h) { return reinterpret_cast<std::intptr_t>(h); }
+
+// Writes all of `s` to `h`, as far as the handle takes it.
+void scrie_tot(HANDLE h, std::string_view s)
+{
+    while (!s.empty()) {
+        DWORD n = 0;
+        const DWORD cat = s.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(s.size());
+        if (!WriteFile(h, s.data(), cat, &n, nullptr) || n == 0)
+            return;
+        s.remove_prefix(n);
+    }
+}
+
+void scrie_consola(const std::u16string& u)
+{
+    std::size_t i = 0;
+    while (i < u.size()) {
+        DWORD n = 0;
+        const DWORD cat = static_cast<DWORD>(std::min<std::size_t>(u.size() - i, 1u << 14));
+        if (!WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), u.data() + i, cat, &n, nullptr) || n == 0)
+            return;
+        i += n;
+    }
+}
+
+OVERLAPPED zona_zavor()
+{
+    OVERLAPPED ov{};
+    ov.Offset = zavor_octet_jos;
+    ov.OffsetHigh = zavor_octet_sus;
+    return ov;
+}
+
+}  // namespace
+
+void porneste()
+{
+    DWORD mod = 0;
+    consola = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) != 0;
+}
+
+void curata_ecran()
+{
+    // The console's active screen buffer, whether or not standard output goes there.
+    HANDLE c = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    if (c == INVALID_HANDLE_VALUE)
+        return;
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(c, &info)) {
+        const DWORD celule = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+        const COORD colt{0, 0};
+        DWORD n = 0;
+        FillConsoleOutputCharacterW(c, L' ', celule, colt, &n);
+        FillConsoleOutputAttribute(c, info.wAttributes, celule, colt, &n);
+        SetConsoleCursorPosition(c, colt);
+    }
+    CloseHandle(c);
+}
+
+void scrie(std::string_view text)
+{
+    if (consola)
+        scrie_consola(codifica_utf16(text));
+    else
+        scrie_tot(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::cp437));
+}
+
+void scrie_brut(std::string_view text)
+{
+    if (!consola) {
+        scrie_tot(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::cp437));
+        return;
+    }
+    // The user's text came in the ANSI code page; a console shows it in its own characters.
+    const std::string t = codifica(text, codare::cp437);
+    const int n = MultiByteToWideChar(CP_ACP, 0, t.data(), static_cast<int>(t.size()), nullptr, 0);
+    std::u16string u(static_cast<std::size_t>(n), u'\0');
+    MultiByteToWideChar(CP_ACP, 0, t.data(), static_cast<int>(t.size()), reinterpret_cast<wchar_t*>(u.data()), n);
+    scrie_consola(u);
+}
+
+void scrie_eroare(std::string_view text) { scrie_tot(GetStdHandle(STD_ERROR_HANDLE), codifica(text, codare::cp437)); }
+
+void scrie_octeti(canal c, std::string_view bytes)
+{
+    scrie_tot(GetStdHandle(c == canal::iesire ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE), bytes);
+}
+
+fisier fisier::citire(const char* nume)
+{
+    HANDLE h = CreateFileA(nume, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return fisier(-1);
+    // A device or a pipe counts as a file that cannot be opened.
+    BY_HANDLE_FILE_INFORMATION inf;
+    if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &inf) ||
+        (inf.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(h);
+        return fisier(-1);
+    }
+    return fisier(ih(h));
+}
+
+fisier fisier::adaugare(const char* nume)
+{
+    // Appending only: every write goes to the end of the file.
+    HANDLE h = CreateFileA(nume, FILE_APPEND_DATA | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    fisier f(h == INVALID_HANDLE_VALUE ? -1 : ih(h));
+    if (f) {
+        // Appends from several runs are not atomic on every file system: a lock on one byte
+        // past any real end, taken through a second handle, lets them go one at a time.
+        HANDLE z = CreateFileA(nume, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        f.zavor = z == INVALID_HANDLE_VALUE ? -1 : ih(z);
+    }
+    return f;
+}
+
+fisier fisier::creare(const char* nume)
+{
+    HANDLE h = CreateFileA(nume, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return fisier(h == INVALID_HANDLE_VALUE ? -1 : ih(h));
+}
+
+fisier fisier::intrare_standard() { return fisier(ih(GetStdHandle(STD_INPUT_HANDLE)), false); }
+
+std::size_t fisier::citeste(std::span<char> buf)
+{
+    DWORD n = 0;
+    const DWORD cat = buf.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(buf.size());
+    if (!ReadFile(hh(h), buf.data(), cat, &n, nullptr))
+        return 0;
+    return n;
+}
+
+bool fisier::scrie(std::string_view bytes)
+{
+    OVERLAPPED ov = zona_zavor();
+    const bool blocat = zavor != -1 && LockFileEx(hh(zavor), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &ov);
+    DWORD n = 0;
+    const bool scris = WriteFile(hh(h), bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
+    // A short write left the front of the line in the file; its rest follows, so that the
+    // next line does not start inside this one. The line is still reported as not written.
+    if (scris && n < bytes.size())
+        scrie_tot(hh(h), bytes.substr(n));
+    if (blocat)
+        UnlockFileEx(hh(zavor), 0, 1, 0, &ov);
+    return scris && n == bytes.size();
+}
+
+bool fisier::inchide()
+{
+    if (zavor != -1) {
+        CloseHandle(hh(zavor));
+        zavor = -1;
+    }
+    if (h == -1)
+        return true;
+    const bool ok = !propriu || CloseHandle(hh(h));
+    h = -1;
+    return ok;
+}
+
+}  // namespace platforma
