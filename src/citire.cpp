@@ -290,7 +290,6 @@ bool flux::extrage(std::int16_t& v)
 #endif
 }
 
-
 #ifdef CITIRE_RAPIDA
 template <unsigned baza>
 bool flux::cifre_rapid(const char*& q, std::uint32_t& acc)
