@@ -98,6 +98,22 @@ std::uint32_t valoare(const char* x, unsigned n)
     return static_cast<std::uint32_t>(((d & m) * (b2 + (b6 << 32)) + ((d >> 16) & m) * (1 + (b4 << 32))) >> 32);
 }
 
+// The digits of `baza` at q, when the sixteen bytes loaded at `bloc_la` hold them all and the
+// byte that ends them, and they are eight at most: their value, and q moved past them.
+template <unsigned baza>
+bool din_bloc(__m128i bloc, const char* bloc_la, const char*& q, std::uint32_t& acc)
+{
+    const auto k = static_cast<unsigned>(q - bloc_la);
+    if (k >= 16)
+        return false;
+    const unsigned n = la_inceput(de_baza<baza>(bloc) >> k);
+    if (k + n >= 16 || n > 8)
+        return false;
+    acc = valoare<baza>(q, n);
+    q += n;
+    return true;
+}
+
 }  // namespace opt
 #endif
 
@@ -246,7 +262,7 @@ bool flux::extrage(std::int16_t& v)
     if (p >= prag)
         return extrage_incet(v);
     const char* q = p;
-    // One load gives the blanks before the integer and, for a short decimal one, its digits.
+    // One load gives the blanks before the integer and, for a short one, its digits.
     const __m128i bloc = opt::incarca(q);
     const unsigned n = opt::la_inceput(opt::spatii(bloc));
     q += n;
@@ -263,22 +279,14 @@ bool flux::extrage(std::int16_t& v)
     std::uint32_t acc;
     bool citit;
     if (c - '1' < 9) {
-        const auto k = static_cast<unsigned>(q - p);
-        const unsigned lung = k < 16 ? opt::la_inceput(opt::de_baza<10>(bloc) >> k) : 16;
-        if (k + lung < 16 && lung <= 8) {
-            acc = opt::valoare<10>(q, lung);
-            q += lung;
-            citit = true;
-        } else {
-            citit = cifre_rapid<10>(q, acc);
-        }
+        citit = opt::din_bloc<10>(bloc, p, q, acc) || cifre_rapid<10>(q, acc);
     } else if (c != '0') {
         citit = false;
     } else if ((q[1] | 0x20) == 'x') {
         q += 2;
-        citit = cifra(*q) < 16 && cifre_rapid<16>(q, acc);
+        citit = cifra(*q) < 16 && (opt::din_bloc<16>(bloc, p, q, acc) || cifre_rapid<16>(q, acc));
     } else {
-        citit = cifre_rapid<8>(q, acc);
+        citit = opt::din_bloc<8>(bloc, p, q, acc) || cifre_rapid<8>(q, acc);
     }
     if (!citit)
         return extrage_incet(v);
