@@ -98,19 +98,49 @@ std::uint32_t valoare(const char* x, unsigned n)
     return static_cast<std::uint32_t>(((d & m) * (b2 + (b6 << 32)) + ((d >> 16) & m) * (1 + (b4 << 32))) >> 32);
 }
 
-// The digits of `baza` at q, when the sixteen bytes loaded at `bloc_la` hold them all and the
-// byte that ends them, and they are eight at most: their value, and q moved past them.
+// Whether [q, sfarsit), one to eight bytes, are all digits of `baza`, and if so their value.
 template <unsigned baza>
-bool din_bloc(__m128i bloc, const char* bloc_la, const char*& q, std::uint32_t& acc)
+bool exact(const char* q, const char* sfarsit, std::uint32_t& acc)
 {
-    const auto k = static_cast<unsigned>(q - bloc_la);
-    if (k >= 16)
-        return false;
-    const unsigned n = la_inceput(de_baza<baza>(bloc) >> k);
-    if (k + n >= 16 || n > 8)
+    const auto n = static_cast<unsigned>(sfarsit - q);
+    if (n - 1 >= 8 || la_inceput(de_baza<baza>(incarca(q))) < n)
         return false;
     acc = valoare<baza>(q, n);
-    q += n;
+    return true;
+}
+
+// Whether the integer [q, sfarsit), which begins with the digit c, is one of one to eight
+// digits of its base (0x and hexadecimal, 0 and octal, or decimal), and if so its value; the
+// base is chosen without a branch.
+constexpr std::uint64_t baze[3] = {10, 8, 16};
+constexpr std::uint64_t ponderi_sus[3] = {100 + (std::uint64_t{1000000} << 32), 64 + (std::uint64_t{262144} << 32),
+                                          256 + (std::uint64_t{16777216} << 32)};
+constexpr std::uint64_t ponderi_jos[3] = {1 + (std::uint64_t{10000} << 32), 1 + (std::uint64_t{4096} << 32),
+                                          1 + (std::uint64_t{65536} << 32)};
+
+bool exact_oricare(const char* q, const char* sfarsit, unsigned c, std::uint32_t& acc)
+{
+    const unsigned zero = c == '0';
+    const unsigned hex = zero & ((q[1] | 0x20) == 'x');
+    const unsigned fel = zero + hex;  // 0 decimal, 1 octal, 2 hexadecimal
+    q += 2 * hex;
+    const auto n = static_cast<unsigned>(sfarsit - q);
+    const __m128i b = incarca(q);
+    const unsigned zecimale = masca(intre(b, '0', 10));
+    const unsigned octale = masca(intre(b, '0', 8));
+    const unsigned litere = masca(intre(_mm_or_si128(b, _mm_set1_epi8(0x20)), 'a', 6));
+    const unsigned m = (zecimale & (0u - (fel == 0))) | (octale & (0u - (fel == 1))) |
+                       ((zecimale | litere) & (0u - (fel == 2)));
+    if (c - '0' >= 10 || n - 1 >= 8 || la_inceput(m) < n)
+        return false;
+    std::uint64_t w;
+    std::memcpy(&w, q, 8);
+    w <<= 8 * (8 - n);  // the missing digits become leading zeros
+    // A digit's value from its byte, for 0 to 9, a to f and A to F alike.
+    std::uint64_t d = (w & 0x0F0F0F0F0F0F0F0F) + ((w >> 6) & 0x0101010101010101) * 9;
+    constexpr std::uint64_t pereche = 0x000000FF000000FF;
+    d = d * baze[fel] + (d >> 8);
+    acc = static_cast<std::uint32_t>(((d & pereche) * ponderi_sus[fel] + ((d >> 16) & pereche) * ponderi_jos[fel]) >> 32);
     return true;
 }
 
@@ -214,7 +244,8 @@ std::uint64_t numara_intregi(const char* x, std::size_t n)
 }  // namespace
 
 flux::flux(sursa& s, std::span<char> tampon)
-    : src(s), buf(tampon), p(tampon.data()), e(tampon.data()), prag(tampon.data())
+    : src(s), buf(tampon), p(tampon.data()), e(tampon.data()), prag(tampon.data()),
+      bloc(tampon.data() + tampon.size())
 {
     *e = '\0';
 }
@@ -244,11 +275,13 @@ bool flux::umple()
         p = start;
         e = end;
         *e = '\0';
-        prag = e - p > 64 ? e - 64 : p;
+        prag = e - p > 160 ? e - 160 : p;
+        bloc = buf.data() + buf.size();  // no block loaded from this window yet
         if (p != e)
             return true;
     }
     p = e = prag = buf.data();
+    bloc = buf.data() + buf.size();
     *e = '\0';
     return false;
 }
@@ -256,63 +289,72 @@ bool flux::umple()
 bool flux::extrage(std::int16_t& v)
 {
 #ifdef CITIRE_RAPIDA
-    // Most integers lie wholly inside the window, well before its end: read them sixteen
-    // bytes at a time with a local pointer, and leave the rest (near the window's end, a
-    // failure) to the general reading, from the start again.
-    if (p >= prag)
-        return extrage_incet(v);
-    const char* q = p;
-    // One load gives the blanks before the integer and, for a short one, its digits.
-    const __m128i bloc = opt::incarca(q);
-    const unsigned n = opt::la_inceput(opt::spatii(bloc));
-    q += n;
-    if (n == 16) {
-        while (spatiu(*q))
-            ++q;
-        if (e - q < 40)
+    // Most integers lie wholly inside the window, well before its end, and end at a blank.
+    // A block of 64 bytes is loaded once, with a mask of its blanks; from the mask alone each
+    // integer's start and end follow in a few instructions, so one integer's reading does
+    // not wait on the one before. Anything else (near the window's end, an integer that does
+    // not end at a blank, a failure) goes to the general reading from where the stream stands.
+    for (;;) {
+        if (p >= prag)
             return extrage_incet(v);
+        auto la = static_cast<std::size_t>(p - bloc);
+        if (la >= 64) {
+            incarca_bloc();
+            la = 0;
+        }
+        const std::uint64_t ramase = ~spatii_bloc & (~std::uint64_t{0} << la);
+        if (ramase == 0) {
+            p = const_cast<char*>(bloc) + 64;  // blanks to the end of the block
+            continue;
+        }
+        const auto inceput = static_cast<unsigned>(std::countr_zero(ramase));
+        const std::uint64_t dupa = spatii_bloc & (~std::uint64_t{0} << inceput);
+        if (dupa == 0) {
+            if (inceput == 0)
+                return extrage_incet(v);  // 64 bytes with no blank
+            // The integer runs past the block: load the block again from its start.
+            p = const_cast<char*>(bloc) + inceput;
+            bloc = buf.data() + buf.size();
+            continue;
+        }
+        const char* q = bloc + inceput;
+        const char* const sfarsit = bloc + std::countr_zero(dupa);
+        unsigned c = static_cast<unsigned char>(*q);
+        const bool minus = c == '-';
+        if (minus || c == '+')
+            c = static_cast<unsigned char>(*++q);
+        std::uint32_t acc = 0;
+        bool bun;
+        if (amestec) {
+            bun = opt::exact_oricare(q, sfarsit, c, acc);
+        } else if (c - '1' < 9) {
+            bun = opt::exact<10>(q, sfarsit, acc);
+        } else if (c == '0' && q + 1 == sfarsit) {
+            bun = true;  // 0 alone
+        } else {
+            // The first integer in another base: from here on this answer may mix the bases
+            // at random, and its base is found without a branch, which no guess could follow.
+            amestec = true;
+            continue;
+        }
+        if (!bun)
+            return extrage_incet(v);
+        p = const_cast<char*>(sfarsit);
+        v = jos16(minus ? 0u - acc : acc);
+        return true;
     }
-    unsigned c = static_cast<unsigned char>(*q);
-    const bool minus = c == '-';
-    if (minus || c == '+')
-        c = static_cast<unsigned char>(*++q);
-    std::uint32_t acc;
-    bool citit;
-    if (c - '1' < 9) {
-        citit = opt::din_bloc<10>(bloc, p, q, acc) || cifre_rapid<10>(q, acc);
-    } else if (c != '0') {
-        citit = false;
-    } else if ((q[1] | 0x20) == 'x') {
-        q += 2;
-        citit = cifra(*q) < 16 && (opt::din_bloc<16>(bloc, p, q, acc) || cifre_rapid<16>(q, acc));
-    } else {
-        citit = opt::din_bloc<8>(bloc, p, q, acc) || cifre_rapid<8>(q, acc);
-    }
-    if (!citit)
-        return extrage_incet(v);
-    p = const_cast<char*>(q);
-    v = jos16(minus ? 0u - acc : acc);
-    return true;
 #else
     return extrage_incet(v);
 #endif
 }
 
 #ifdef CITIRE_RAPIDA
-template <unsigned baza>
-bool flux::cifre_rapid(const char*& q, std::uint32_t& acc)
+void flux::incarca_bloc()
 {
-    const unsigned n = opt::la_inceput(opt::de_baza<baza>(opt::incarca(q)));
-    if (n <= 8) {
-        acc = opt::valoare<baza>(q, n);
-        q += n;
-        return true;
-    }
-    acc = opt::valoare<baza>(q, 8);
-    q += 8;
-    for (unsigned d; (d = cifra(*q)) < baza; ++q)
-        acc = acc * baza + d;
-    return q != e;
+    bloc = p;
+    spatii_bloc = 0;
+    for (int i = 0; i < 4; ++i)
+        spatii_bloc |= std::uint64_t{opt::spatii(opt::incarca(bloc + 16 * i))} << (16 * i);
 }
 #endif
 

@@ -57,10 +57,8 @@ private:
     }
     /// Extraction across windows, and every failure.
     bool extrage_incet(std::int16_t& v);
-    /// The digits of base `baza` from `q` on, at least one, while they stay well inside the
-    /// window; false when they run to its end.
-    template <unsigned baza>
-    bool cifre_rapid(const char*& q, std::uint32_t& acc);
+    /// Loads the block of 64 bytes at p and the mask of its blanks.
+    void incarca_bloc();
     /// Accumulates the digits of base `baza` from here on, across windows.
     template <unsigned baza>
     std::uint32_t cifre();
@@ -69,7 +67,10 @@ private:
     std::span<char> buf;
     char* p;     // the next byte
     char* e;     // the end of the window, where a NUL stands as a sentinel
-    char* prag;  // the fast reading stops here, 64 bytes before e; at once after a failure
+    char* prag;  // the fast reading stops here, 160 bytes before e; at once after a failure
+    const char* bloc;               // the block of 64 bytes loaded for the fast reading
+    std::uint64_t spatii_bloc = 0;  // its blanks, one bit a byte, the first byte lowest
+    bool amestec = false;           // an integer in another base than decimal has been seen
     bool gata = false;  // the content has ended: nothing more is read from `src`
     bool rau = false;
 };
