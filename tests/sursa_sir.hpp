@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,11 +35,11 @@ private:
 /// A string source and a stream over it, with a reader buffer of `tampon` bytes.
 struct flux_sir {
     explicit flux_sir(std::string_view s, std::size_t tampon = 1 << 16, std::size_t bucata = 1 << 16)
-        : src(s, bucata), buf(tampon, '\0'), f(src, buf)
+        : src(s, bucata), buf(std::make_unique_for_overwrite<char[]>(tampon)), f(src, {buf.get(), tampon})
     {
     }
     sursa_sir src;
-    std::string buf;
+    std::unique_ptr<char[]> buf;  // left uninitialised, as a file's window is
     flux f;
 };
 
