@@ -66,58 +66,51 @@ unsigned numar_biti(unsigned m) { return biti.v[m & 0xFF] + biti.v[(m >> 8) & 0x
 
 unsigned spatii(__m128i c) { return masca(_mm_or_si128(intre(c, '\t', 5), _mm_cmpeq_epi8(c, _mm_set1_epi8(' ')))); }
 
-template <unsigned baza>
-unsigned de_baza(__m128i c)
-{
-    if constexpr (baza == 16)
-        return masca(_mm_or_si128(intre(c, '0', 10), intre(_mm_or_si128(c, _mm_set1_epi8(0x20)), 'a', 6)));
-    else
-        return masca(intre(c, '0', static_cast<char>(baza)));
-}
+unsigned zecimale(__m128i c) { return masca(intre(c, '0', 10)); }
 
 // How many of the sixteen bytes, from the first, are of the mask's kind.
 unsigned la_inceput(unsigned m) { return static_cast<unsigned>(std::countr_zero(~m | 0x10000u)); }
 
-// The value of the first n (1 to 8) bytes at x as digits of `baza`: the digits are paired,
-// then the pairs are weighted and summed with two multiplications.
-template <unsigned baza>
-std::uint32_t valoare(const char* x, unsigned n)
-{
-    std::uint64_t w;
-    std::memcpy(&w, x, 8);
-    const unsigned s = 8 * (8 - n);
-    w <<= s;  // the missing digits become leading zeros
-    std::uint64_t d;
-    if constexpr (baza == 16)
-        d = (w & 0x0F0F0F0F0F0F0F0F) + ((w >> 6) & 0x0101010101010101) * 9;
-    else
-        d = w - (std::uint64_t{0x3030303030303030} << s);
-    constexpr std::uint64_t b2 = baza * baza, b4 = b2 * b2, b6 = b4 * b2;
-    constexpr std::uint64_t m = 0x000000FF000000FF;
-    d = d * baza + (d >> 8);
-    return static_cast<std::uint32_t>(((d & m) * (b2 + (b6 << 32)) + ((d >> 16) & m) * (1 + (b4 << 32))) >> 32);
-}
-
-// Whether [q, sfarsit), one to eight bytes, are all digits of `baza`, and if so their value.
-template <unsigned baza>
-bool exact(const char* q, const char* sfarsit, std::uint32_t& acc)
-{
-    const auto n = static_cast<unsigned>(sfarsit - q);
-    if (n - 1 >= 8 || la_inceput(de_baza<baza>(incarca(q))) < n)
-        return false;
-    acc = valoare<baza>(q, n);
-    return true;
-}
-
-// Whether the integer [q, sfarsit), which begins with the digit c, is one of one to eight
-// digits of its base (0x and hexadecimal, 0 and octal, or decimal), and if so its value; the
-// base is chosen without a branch.
+// The bases by kind (0 decimal, 1 octal, 2 hexadecimal), and the weights with which eight
+// digits, paired, make a value: the first pair and the third, the second and the fourth.
 constexpr std::uint64_t baze[3] = {10, 8, 16};
 constexpr std::uint64_t ponderi_sus[3] = {100 + (std::uint64_t{1000000} << 32), 64 + (std::uint64_t{262144} << 32),
                                           256 + (std::uint64_t{16777216} << 32)};
 constexpr std::uint64_t ponderi_jos[3] = {1 + (std::uint64_t{10000} << 32), 1 + (std::uint64_t{4096} << 32),
                                           1 + (std::uint64_t{65536} << 32)};
 
+// The value of eight digits of the base of `fel`, one a byte of d, the first in the lowest
+// byte: the digits are paired, then the pairs are weighted and summed with two
+// multiplications.
+std::uint32_t valoare(std::uint64_t d, unsigned fel)
+{
+    constexpr std::uint64_t pereche = 0x000000FF000000FF;
+    d = d * baze[fel] + (d >> 8);
+    return static_cast<std::uint32_t>(((d & pereche) * ponderi_sus[fel] + ((d >> 16) & pereche) * ponderi_jos[fel]) >> 32);
+}
+
+// The first n (1 to 8) bytes at x, moved to the end of a word so that the missing digits are
+// leading zeros.
+std::uint64_t cuvant(const char* x, unsigned n)
+{
+    std::uint64_t w;
+    std::memcpy(&w, x, 8);
+    return w << (8 * (8 - n));
+}
+
+// Whether [q, sfarsit), one to eight bytes, are all decimal digits, and if so their value.
+bool exact_zecimal(const char* q, const char* sfarsit, std::uint32_t& acc)
+{
+    const auto n = static_cast<unsigned>(sfarsit - q);
+    if (n - 1 >= 8 || la_inceput(zecimale(incarca(q))) < n)
+        return false;
+    acc = valoare(cuvant(q, n) - (std::uint64_t{0x3030303030303030} << (8 * (8 - n))), 0);
+    return true;
+}
+
+// Whether the integer [q, sfarsit), which begins with the byte c, is one to eight digits of
+// its base (0x and hexadecimal, 0 and octal, or decimal), and if so its value. The base is
+// chosen without a branch.
 bool exact_oricare(const char* q, const char* sfarsit, unsigned c, std::uint32_t& acc)
 {
     const unsigned zero = c == '0';
@@ -126,21 +119,15 @@ bool exact_oricare(const char* q, const char* sfarsit, unsigned c, std::uint32_t
     q += 2 * hex;
     const auto n = static_cast<unsigned>(sfarsit - q);
     const __m128i b = incarca(q);
-    const unsigned zecimale = masca(intre(b, '0', 10));
+    const unsigned zec = zecimale(b);
     const unsigned octale = masca(intre(b, '0', 8));
     const unsigned litere = masca(intre(_mm_or_si128(b, _mm_set1_epi8(0x20)), 'a', 6));
-    const unsigned m = (zecimale & (0u - (fel == 0))) | (octale & (0u - (fel == 1))) |
-                       ((zecimale | litere) & (0u - (fel == 2)));
+    const unsigned m = (zec & (0u - (fel == 0))) | (octale & (0u - (fel == 1))) | ((zec | litere) & (0u - (fel == 2)));
     if (c - '0' >= 10 || n - 1 >= 8 || la_inceput(m) < n)
         return false;
-    std::uint64_t w;
-    std::memcpy(&w, q, 8);
-    w <<= 8 * (8 - n);  // the missing digits become leading zeros
     // A digit's value from its byte, for 0 to 9, a to f and A to F alike.
-    std::uint64_t d = (w & 0x0F0F0F0F0F0F0F0F) + ((w >> 6) & 0x0101010101010101) * 9;
-    constexpr std::uint64_t pereche = 0x000000FF000000FF;
-    d = d * baze[fel] + (d >> 8);
-    acc = static_cast<std::uint32_t>(((d & pereche) * ponderi_sus[fel] + ((d >> 16) & pereche) * ponderi_jos[fel]) >> 32);
+    const std::uint64_t w = cuvant(q, n);
+    acc = valoare((w & 0x0F0F0F0F0F0F0F0F) + ((w >> 6) & 0x0101010101010101) * 9, fel);
     return true;
 }
 
@@ -164,7 +151,7 @@ potrivire la_fel(const char* x, const char* y, std::size_t n)
     for (; q + 16 <= n; q += 16) {
         const __m128i u = opt::incarca(x + q);
         const unsigned egale = opt::masca(_mm_cmpeq_epi8(u, opt::incarca(y + q)));
-        const unsigned d = opt::de_baza<10>(u);
+        const unsigned d = opt::zecimale(u);
         const unsigned k = opt::la_inceput(egale & (opt::spatii(u) | d));
         const unsigned inceputuri = d & ~((d << 1) | inainte) & ((1u << k) - 1);
         r.siruri += opt::numar_biti(inceputuri);
@@ -328,7 +315,7 @@ bool flux::extrage(std::int16_t& v)
         if (amestec) {
             bun = opt::exact_oricare(q, sfarsit, c, acc);
         } else if (c - '1' < 9) {
-            bun = opt::exact<10>(q, sfarsit, acc);
+            bun = opt::exact_zecimal(q, sfarsit, acc);
         } else if (c == '0' && q + 1 == sfarsit) {
             bun = true;  // 0 alone
         } else {
