@@ -193,37 +193,20 @@ intregi intregi_in(const char* x, std::size_t s, std::size_t r)
 }
 
 // The number of integers in x[0, n), which holds only digits and white space and begins
-// between integers: one for each run of digits, more for a run that begins with 0.
+// between integers. Needed only where a run of digits begins with 0, which is rare.
 std::uint64_t numara_intregi(const char* x, std::size_t n)
 {
-    auto cifra_la = [x](std::size_t i) { return cifra(x[i]) < 10; };
-    auto sfarsit_sir = [&](std::size_t i) {
-        while (i < n && cifra_la(i))
-            ++i;
-        return i;
-    };
     std::uint64_t k = 0;
-    std::size_t i = 0;
-#ifdef CITIRE_RAPIDA
-    unsigned inainte = 0;  // whether the byte before the block is a digit
-    for (; i + 16 <= n; i += 16) {
-        const __m128i c = opt::incarca(x + i);
-        const unsigned d = opt::masca(opt::intre(c, '0', 10));
-        const unsigned inceputuri = d & ~((d << 1) | inainte) & 0xFFFF;
-        inainte = d >> 15;
-        k += opt::numar_biti(inceputuri);
-        for (unsigned z = inceputuri & opt::masca(_mm_cmpeq_epi8(c, _mm_set1_epi8('0'))); z; z &= z - 1) {
-            const std::size_t s = i + static_cast<unsigned>(std::countr_zero(z));
-            k += intregi_in(x, s, sfarsit_sir(s)).numar - 1;
+    for (std::size_t i = 0; i < n;) {
+        if (cifra(x[i]) >= 10) {
+            ++i;
+            continue;
         }
-    }
-#endif
-    for (; i < n; ++i) {
-        if (cifra_la(i) && (i == 0 || !cifra_la(i - 1))) {
-            const std::size_t r = sfarsit_sir(i);
-            k += intregi_in(x, i, r).numar;
-            i = r - 1;
-        }
+        std::size_t r = i;
+        while (r < n && cifra(x[r]) < 10)
+            ++r;
+        k += intregi_in(x, i, r).numar;
+        i = r;
     }
     return k;
 }
