@@ -26,7 +26,7 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest)
 
     // The length first; the committee's file is not read when the contestant gave none.
     if (!fconc.extrage(nrconc))
-        return {Outcome::Incorrect, 0, 0, 0, 0, true, true};
+        return fara_raspuns();
     if (!fok.extrage(nrcomisie))
         return {Outcome::ComisieInvalida, 0};
     if (nrcomisie != nrconc)

@@ -28,6 +28,9 @@ struct Rezultat {
     bool concurent_terminat = false;
 };
 
+/// The judgement of an answer that holds no integer: `Incorrect`, nothing compared.
+inline Rezultat fara_raspuns() { return {Outcome::Incorrect, 0, 0, 0, 0, true, true}; }
+
 /// The test's full points P: its entry in the points table, 0 outside it.
 std::int16_t puncte_test(std::int16_t nrtest);
 

@@ -18,7 +18,7 @@ judecare judeca(const char* comisie, platforma::fisier& conc)
     }
     if (!conc) {
         j.judecat = true;
-        j.r = {Outcome::Incorrect, 0, 0, 0, 0, true, true};
+        j.r = fara_raspuns();
         return j;
     }
     sursa_fisier sok(fok), sconc(conc);
