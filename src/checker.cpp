@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "citire.hpp"
 #include "codare.hpp"
 #include "comparare.hpp"
 #include "judecare.hpp"
@@ -25,7 +24,7 @@ bool scrie_punctaj(fisier& fpunct, std::int16_t punctaj)
     bool inchis = fpunct.inchide();
     if (scris && inchis)
         return true;
-    platforma::scrie_eroare("Punctajul nu a putut fi scris in punctaj.txt!\n");
+    platforma::scrie_eroare_crlf("Punctajul nu a putut fi scris in punctaj.txt!\n");
     return false;
 }
 
@@ -34,16 +33,16 @@ bool scrie_punctaj(fisier& fpunct, std::int16_t punctaj)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        platforma::scrie_eroare("Utilizare: checker TEST\n");
+        platforma::scrie_eroare_crlf("Utilizare: checker TEST\n");
         return 2;
     }
     const char* id = argv[1];
     platforma::porneste();
 
     platforma::curata_ecran();
-    platforma::scrie("TESTUL ");
-    platforma::scrie_brut(id);
-    platforma::scrie(" : \n\n");
+    platforma::scrie_text("TESTUL ");
+    platforma::scrie_octeti_crlf(id);
+    platforma::scrie_text(" : \n\n");
 
     fisier fpunct = fisier::adaugare(fscor);
     const std::string fcomisie = std::string(id) + ".out";
@@ -51,30 +50,28 @@ int main(int argc, char** argv)
 
     fisier fok = fisier::citire(fcomisie.c_str());
     if (!fok) {
-        platforma::scrie("Fisierul comisiei nu exista!\n");
+        platforma::scrie_text("Fisierul comisiei nu exista!\n");
         fpunct.inchide();
         return 0;
     }
     fisier fconc = fisier::citire(fconcurent);
     if (!fconc) {
-        platforma::scrie("Fisierul tulbixa.out  nu exista!\n");
+        platforma::scrie_text("Fisierul tulbixa.out  nu exista!\n");
         bool scris = scrie_punctaj(fpunct, 0);
         fok.inchide();
         return scris ? 0 : 1;
     }
 
-    sursa_fisier sok(fok), sconc(fconc);
-    flux ok(sok, tampon_ok), conc(sconc, tampon_conc);
-    const Rezultat r = compara(ok, conc, nrtest);
-    if (r.outcome == Outcome::ComisieInvalida) {
-        platforma::scrie("Fisierul comisiei nu contine un raspuns valid!\n");
+    const Rezultat r = judeca_perechea(fok, fconc, nrtest);
+    if (r.verdict == Outcome::CommitteeInvalid) {
+        platforma::scrie_text("Fisierul comisiei nu contine un raspuns valid!\n");
         fpunct.inchide();
         fconc.inchide();
         fok.inchide();
         return 0;
     }
 
-    platforma::scrie(raport(r.outcome, puncte_test(nrtest), jumatate_test(nrtest)));
+    platforma::scrie_text(raport(r.verdict, puncte_test(nrtest), jumatate_test(nrtest)));
     bool scris = scrie_punctaj(fpunct, r.punctaj);
     fconc.inchide();
     fok.inchide();

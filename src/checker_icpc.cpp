@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "judecare.hpp"
+#include "invelis.hpp"
 
 using platforma::fisier;
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     }
     const std::string dir = argv[3];
     fisier echipa = fisier::intrare_standard();
-    const verdict_icpc v = pentru_icpc(judeca(argv[2], echipa));
+    const verdict_icpc v = pentru_icpc(judeca_fisierele(argv[2], echipa, numar_test_din_cale(argv[2])));
     bool scris = scrie_fisier(dir, "judgemessage.txt", v.judecator);
     if (!v.echipa.empty())
         scris = scrie_fisier(dir, "teammessage.txt", v.echipa) && scris;

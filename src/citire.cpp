@@ -86,7 +86,8 @@ std::uint32_t valoare(std::uint64_t d, unsigned fel)
 {
     constexpr std::uint64_t pereche = 0x000000FF000000FF;
     d = d * baze[fel] + (d >> 8);
-    return static_cast<std::uint32_t>(((d & pereche) * ponderi_sus[fel] + ((d >> 16) & pereche) * ponderi_jos[fel]) >> 32);
+    return static_cast<std::uint32_t>(((d & pereche) * ponderi_sus[fel] + ((d >> 16) & pereche) * ponderi_jos[fel]) >>
+                                      32);
 }
 
 // The first n (1 to 8) bytes at x, moved to the end of a word so that the missing digits are
@@ -214,8 +215,7 @@ std::uint64_t numara_intregi(const char* x, std::size_t n)
 }  // namespace
 
 flux::flux(sursa& s, std::span<char> tampon)
-    : src(s), buf(tampon), p(tampon.data()), e(tampon.data()), prag(tampon.data()),
-      bloc(tampon.data() + tampon.size())
+    : src(s), buf(tampon), p(tampon.data()), e(tampon.data()), prag(tampon.data()), bloc(tampon.data() + tampon.size())
 {
     *e = '\0';
 }
@@ -406,7 +406,9 @@ std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint
         if (f.zero) {
             numar += numara_intregi(x, sfarsit);
         } else {
-            // One integer a run; the run cut off at the end is not passed over.
+            // With no run beginning with 0, every run of digits is one integer. The stretch
+            // ends after its last white space, so a run that its end cut off was counted in
+            // `siruri` but is not passed over: it is taken back.
             numar += f.siruri - (f.lung > sfarsit && cifra(x[sfarsit]) < 10);
         }
     }

@@ -65,13 +65,13 @@ private:
 
     sursa& src;
     std::span<char> buf;
-    char* p;     // the next byte
-    char* e;     // the end of the window, where a NUL stands as a sentinel
-    char* prag;  // the fast reading stops here, 160 bytes before e; at once after a failure
+    char* p;                        // the next byte
+    char* e;                        // the end of the window, where a NUL stands as a sentinel
+    char* prag;                     // the fast reading stops here, 160 bytes before e; at once after a failure
     const char* bloc;               // the block of 64 bytes loaded for the fast reading
     std::uint64_t spatii_bloc = 0;  // its blanks, one bit a byte, the first byte lowest
     bool amestec = false;           // an integer in another base than decimal has been seen
-    bool gata = false;  // the content has ended: nothing more is read from `src`
+    bool gata = false;              // the content has ended: nothing more is read from `src`
     bool rau = false;
 };
 

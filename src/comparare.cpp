@@ -9,15 +9,9 @@ constexpr std::int16_t puncte[11] = {0, 2, 4, 6, 6, 8, 10, 14, 14, 16, 20};
 
 }  // namespace
 
-std::int16_t puncte_test(std::int16_t nrtest)
-{
-    return nrtest >= 0 && nrtest < 11 ? puncte[nrtest] : 0;
-}
+std::int16_t puncte_test(std::int16_t nrtest) { return nrtest >= 0 && nrtest < 11 ? puncte[nrtest] : 0; }
 
-std::int16_t jumatate_test(std::int16_t nrtest)
-{
-    return static_cast<std::int16_t>(puncte_test(nrtest) / 2);
-}
+std::int16_t jumatate_test(std::int16_t nrtest) { return static_cast<std::int16_t>(puncte_test(nrtest) / 2); }
 
 Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest)
 {
@@ -28,9 +22,9 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest)
     if (!fconc.extrage(nrconc))
         return fara_raspuns();
     if (!fok.extrage(nrcomisie))
-        return {Outcome::ComisieInvalida, 0};
+        return {.verdict = Outcome::CommitteeInvalid};
     if (nrcomisie != nrconc)
-        return {Outcome::Incorrect, 0, 0, nrcomisie, nrconc};
+        return {.verdict = Outcome::Incorrect, .asteptat = nrcomisie, .gasit = nrconc};
 
     // The committee's answer decides how many values are compared. A contestant's file that
     // ran out, or stopped at a stray character, keeps offering its last value.
@@ -49,7 +43,13 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest)
         ++k;
         fconc.extrage(nrconc);
         if (nrcomisie != nrconc)
-            return {Outcome::Partial, jumatate_test(nrtest), k, nrcomisie, nrconc, false, fconc.esuat()};
+            return {.verdict = Outcome::Partial,
+                    .punctaj = jumatate_test(nrtest),
+                    .pozitie = k,
+                    .asteptat = nrcomisie,
+                    .gasit = nrconc,
+                    .concurent_terminat = fconc.esuat()};
     }
-    return {Outcome::Correct, puncte_test(nrtest), k, 0, 0, false, fconc.esuat()};
+    return {
+        .verdict = Outcome::Correct, .punctaj = puncte_test(nrtest), .pozitie = k, .concurent_terminat = fconc.esuat()};
 }

@@ -6,16 +6,16 @@ class flux;
 
 /// What the comparison of one test decided.
 enum class Outcome {
-    Incorrect,        ///< wrong length, or no answer: 0 points
-    Partial,          ///< right length, wrong path: half points
-    Correct,          ///< right length and path: full points
-    ComisieInvalida,  ///< the committee's file holds no answer: the test cannot be judged
+    Incorrect,         ///< wrong length, or no answer: 0 points
+    Partial,           ///< right length, wrong path: half points
+    Correct,           ///< right length and path: full points
+    CommitteeInvalid,  ///< the committee's file holds no answer: the test cannot be judged
 };
 
 /// An outcome with the points it earns, and where it was decided.
 struct Rezultat {
-    Outcome outcome;
-    std::int16_t punctaj;
+    Outcome verdict = Outcome::Incorrect;
+    std::int16_t punctaj = 0;
     /// The committee's value that decided: 0 the length, k the k-th intersection. For
     /// `Correct`, the number of intersections compared.
     std::uint64_t pozitie = 0;
@@ -29,7 +29,10 @@ struct Rezultat {
 };
 
 /// The judgement of an answer that holds no integer: `Incorrect`, nothing compared.
-inline Rezultat fara_raspuns() { return {Outcome::Incorrect, 0, 0, 0, 0, true, true}; }
+inline Rezultat fara_raspuns()
+{
+    return {.verdict = Outcome::Incorrect, .fara_raspuns = true, .concurent_terminat = true};
+}
 
 /// The test's full points P: its entry in the points table, 0 outside it.
 std::int16_t puncte_test(std::int16_t nrtest);

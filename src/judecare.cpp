@@ -1,33 +1,13 @@
 #include "judecare.hpp"
 
-#include <string>
+#include <memory>
 
-char tampon_ok[1 << 16];
-char tampon_conc[1 << 16];
-
-judecare judeca(const char* comisie, platforma::fisier& conc)
+Rezultat judeca_perechea(sursa& comisie, sursa& concurent, std::int16_t nrtest)
 {
-    judecare j;
-    j.nrtest = numar_test_din_cale(comisie);
-    j.p = puncte_test(j.nrtest);
-    j.h = jumatate_test(j.nrtest);
-    platforma::fisier fok = platforma::fisier::citire(comisie);
-    if (!fok) {
-        j.eroare = "cannot open the committee's answer " + std::string(comisie);
-        return j;
-    }
-    if (!conc) {
-        j.judecat = true;
-        j.r = fara_raspuns();
-        return j;
-    }
-    sursa_fisier sok(fok), sconc(conc);
-    flux ok(sok, tampon_ok), fc(sconc, tampon_conc);
-    j.r = compara(ok, fc, j.nrtest);
-    if (j.r.outcome == Outcome::ComisieInvalida) {
-        j.eroare = "the committee's answer " + std::string(comisie) + " does not begin with an integer";
-        return j;
-    }
-    j.judecat = true;
-    return j;
+    // Left uninitialised, as a file's bytes will fill them: clearing 128 KiB would cost more
+    // than a small answer's whole reading.
+    const auto tampoane = std::make_unique_for_overwrite<char[]>(2 * tampon_raspuns);
+    flux fok(comisie, {tampoane.get(), tampon_raspuns});
+    flux fconc(concurent, {tampoane.get() + tampon_raspuns, tampon_raspuns});
+    return compara(fok, fconc, nrtest);
 }

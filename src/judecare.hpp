@@ -1,30 +1,18 @@
 #pragma once
 
-// Judging a pair of answer files, shared by the checker and the shells for judge systems.
+// Judging a pair of answers: the one function that the checker, the shells for judge systems
+// and the contest program call.
 
 #include <cstddef>
-#include <span>
+#include <cstdint>
 
 #include "citire.hpp"
-#include "judecatori.hpp"
-#include "platforma.hpp"
+#include "comparare.hpp"
 
-/// A file of the run read as a byte source.
-class sursa_fisier : public sursa {
-public:
-    explicit sursa_fisier(platforma::fisier& fis) : f(fis) {}
-    std::size_t citeste(std::span<char> buf) override { return f.citeste(buf); }
+/// The bytes of each answer's window: the window itself and the sentinel after it.
+inline constexpr std::size_t tampon_raspuns = std::size_t{1} << 16;
 
-private:
-    platforma::fisier& f;
-};
-
-/// The two windows through which the answers are read.
-extern char tampon_ok[1 << 16];
-extern char tampon_conc[1 << 16];
-
-/// Judges the contestant's answer `conc` against the committee's answer file `comisie`, for a
-/// judge system. The test number comes from the committee file's name. A committee's file
-/// that cannot be opened or holds no answer is the judge's error; a contestant's file that
-/// is not open counts as an output with no integer.
-judecare judeca(const char* comisie, platforma::fisier& conc);
+/// Judges the contestant's answer `concurent` against the committee's `comisie` for test
+/// `nrtest`. Both sources must be unread; each is read through a window of its own, which
+/// lives only during the call.
+Rezultat judeca_perechea(sursa& comisie, sursa& concurent, std::int16_t nrtest);

@@ -11,13 +11,13 @@
 
 /// A judged test, or the reason it could not be judged (the judge's error, never the
 /// contestant's).
-struct judecare {
-    bool judecat = false;
-    std::string eroare;  ///< why not, when not judged
-    Rezultat r{Outcome::Incorrect, 0};
+struct test_judecat {
     std::int16_t nrtest = 0;
     std::int16_t p = 0;  ///< the test's full points
     std::int16_t h = 0;  ///< its half points
+    bool judecat = false;
+    Rezultat r;          ///< the judgement, when judged
+    std::string eroare;  ///< why not, when not judged
 };
 
 /// The test number of a committee's answer file: its base name up to the last dot, read as
@@ -34,7 +34,7 @@ struct verdict_testlib {
     std::string xml;
     bool operator==(const verdict_testlib&) const = default;
 };
-verdict_testlib pentru_testlib(const judecare& j);
+verdict_testlib pentru_testlib(const test_judecat& j);
 
 /// An ICPC output validator's verdict: its exit status and the feedback files' contents
 /// (`scor` empty: no score.txt).
@@ -45,7 +45,7 @@ struct verdict_icpc {
     std::string echipa;
     bool operator==(const verdict_icpc&) const = default;
 };
-verdict_icpc pentru_icpc(const judecare& j);
+verdict_icpc pentru_icpc(const test_judecat& j);
 
 /// A CMS comparator's verdict: its exit status, standard output and standard error.
 struct verdict_cms {
@@ -54,4 +54,4 @@ struct verdict_cms {
     std::string eroare;
     bool operator==(const verdict_cms&) const = default;
 };
-verdict_cms pentru_cms(const judecare& j);
+verdict_cms pentru_cms(const test_judecat& j);

@@ -1,11 +1,14 @@
 #pragma once
 
-// The one place that knows the operating system: the console and the files of a run.
+// The one place that knows the operating system: the console and the files of a run. Its
+// POSIX side is platforma_posix.cpp, its Windows side platforma_windows.cpp.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "citire.hpp"
 
 namespace platforma {
 
@@ -17,14 +20,18 @@ void porneste();
 /// acting on the terminal itself, never through standard output. Without one, does nothing.
 void curata_ecran();
 
-/// Writes the program's own code page 437 text to standard output.
-void scrie(std::string_view text);
+/// Writes the program's own code page 437 text to standard output, every line feed as CR LF.
+/// Where standard output shows characters (a UTF-8 terminal, a Windows console), the bytes
+/// above 0x7F go out as the characters they stand for; everywhere else, unchanged.
+void scrie_text(std::string_view text);
 
-/// Writes the user's own bytes to standard output with no transcoding.
-void scrie_brut(std::string_view text);
+/// Writes the user's bytes (the identifier) to standard output, every line feed as CR LF and
+/// nothing else changed. A Windows console shows them in the ANSI code page they came in.
+void scrie_octeti_crlf(std::string_view text);
 
-/// Writes the program's own text to standard error.
-void scrie_eroare(std::string_view text);
+/// Writes the program's own text to standard error, every line feed as CR LF and nothing else
+/// changed.
+void scrie_eroare_crlf(std::string_view text);
 
 /// Where bytes go unchanged, for programs that speak to a judge system rather than a console.
 enum class canal { iesire, eroare };
@@ -32,11 +39,25 @@ enum class canal { iesire, eroare };
 /// Writes `bytes` to standard output or standard error exactly as they are.
 void scrie_octeti(canal c, std::string_view bytes);
 
-/// A file of the run, or the failure to open one.
-class fisier {
+/// Why a file could not be opened for reading.
+enum class stare_deschidere {
+    deschis,      ///< it was opened
+    lipsa,        ///< no such file
+    director,     ///< a directory
+    nu_e_fisier,  ///< a FIFO, a device or a socket
+    fara_drept,   ///< no permission
+    alta,         ///< any other failure
+};
+
+/// The reason in the words the system's own tools use ("No such file or directory").
+const char* text_stare(stare_deschidere s);
+
+/// A file of the run, or the failure to open one. Read, it is a byte source of the reader.
+class fisier : public sursa {
 public:
     /// Opens a regular file for reading, in binary. A missing file, a directory, a FIFO or a
-    /// device counts as one that cannot be opened; opening never blocks.
+    /// device counts as one that cannot be opened, and `stare` says which; opening never
+    /// blocks.
     static fisier citire(const char* nume);
 
     /// Opens a file write-only for appending, creating it readable and writable when absent.
@@ -48,19 +69,25 @@ public:
     /// Standard input, for reading; closing it leaves the descriptor to the process.
     static fisier intrare_standard();
 
-    fisier(fisier&& o) noexcept : h(o.h), propriu(o.propriu), zavor(o.zavor)
+    fisier(fisier&& o) noexcept : h(o.h), propriu(o.propriu), s(o.s)
     {
         o.h = -1;
+#ifdef _WIN32
+        zavor = o.zavor;
         o.zavor = -1;
+#endif
     }
     fisier& operator=(fisier&&) = delete;
-    ~fisier() { inchide(); }
+    ~fisier() override { inchide(); }
 
     /// Whether the file is open.
     explicit operator bool() const { return h != -1; }
 
+    /// Why it is not open, or `deschis`.
+    stare_deschidere stare() const { return s; }
+
     /// Reads into the front of `buf`; the byte count, 0 at the end of the file or on an error.
-    std::size_t citeste(std::span<char> buf);
+    std::size_t citeste(std::span<char> buf) override;
 
     /// Appends `bytes` in one single write; true only when that write took all of them.
     bool scrie(std::string_view bytes);
@@ -70,9 +97,31 @@ public:
 
 private:
     explicit fisier(std::intptr_t handle, bool al_meu = true) : h(handle), propriu(al_meu) {}
+    static fisier esec(stare_deschidere de_ce)
+    {
+        fisier f(-1);
+        f.s = de_ce;
+        return f;
+    }
     std::intptr_t h = -1;
-    bool propriu = true;     // closed by this object
-    std::intptr_t zavor = -1;  // where appends must be serialised by a lock: the handle that takes it
+    bool propriu = true;  // closed by this object
+    stare_deschidere s = stare_deschidere::deschis;
+#ifdef _WIN32
+    std::intptr_t zavor = -1;  // the second handle whose lock serialises appends
+#endif
 };
+
+inline const char* text_stare(stare_deschidere s)
+{
+    switch (s) {
+    case stare_deschidere::deschis: return "Success";
+    case stare_deschidere::lipsa: return "No such file or directory";
+    case stare_deschidere::director: return "Is a directory";
+    case stare_deschidere::nu_e_fisier: return "Not a regular file";
+    case stare_deschidere::fara_drept: return "Permission denied";
+    case stare_deschidere::alta: break;
+    }
+    return "Cannot be opened";
+}
 
 }  // namespace platforma

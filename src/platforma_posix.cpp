@@ -58,11 +58,11 @@ void curata_ecran()
     ::close(tty);
 }
 
-void scrie(std::string_view text) { scrie_tot(STDOUT_FILENO, codifica(text, mod_text)); }
+void scrie_text(std::string_view text) { scrie_tot(STDOUT_FILENO, codifica(text, mod_text)); }
 
-void scrie_brut(std::string_view text) { scrie_tot(STDOUT_FILENO, codifica(text, codare::cp437)); }
+void scrie_octeti_crlf(std::string_view text) { scrie_tot(STDOUT_FILENO, codifica(text, codare::cp437)); }
 
-void scrie_eroare(std::string_view text) { scrie_tot(STDERR_FILENO, codifica(text, codare::cp437)); }
+void scrie_eroare_crlf(std::string_view text) { scrie_tot(STDERR_FILENO, codifica(text, codare::cp437)); }
 
 void scrie_octeti(canal c, std::string_view bytes)
 {
@@ -73,12 +73,24 @@ fisier fisier::citire(const char* nume)
 {
     // Non-blocking, so that a FIFO with no writer is refused instead of waited on.
     int f = ::open(nume, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (f < 0)
-        return fisier(-1);
+    if (f < 0) {
+        switch (errno) {
+        case ENOENT:
+        case ENOTDIR: return esec(stare_deschidere::lipsa);
+        case EACCES:
+        case EPERM: return esec(stare_deschidere::fara_drept);
+        case ENXIO: return esec(stare_deschidere::nu_e_fisier);  // a FIFO with no writer
+        default: return esec(stare_deschidere::alta);
+        }
+    }
     struct stat st;
-    if (::fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(f, &st) != 0) {
         ::close(f);
-        return fisier(-1);
+        return esec(stare_deschidere::alta);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(f);
+        return esec(S_ISDIR(st.st_mode) ? stare_deschidere::director : stare_deschidere::nu_e_fisier);
     }
     return fisier(f);
 }

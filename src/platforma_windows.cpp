@@ -74,7 +74,7 @@ void curata_ecran()
     CloseHandle(c);
 }
 
-void scrie(std::string_view text)
+void scrie_text(std::string_view text)
 {
     if (consola)
         scrie_consola(codifica_utf16(text));
@@ -82,7 +82,7 @@ void scrie(std::string_view text)
         scrie_tot(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::cp437));
 }
 
-void scrie_brut(std::string_view text)
+void scrie_octeti_crlf(std::string_view text)
 {
     if (!consola) {
         scrie_tot(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::cp437));
@@ -96,7 +96,10 @@ void scrie_brut(std::string_view text)
     scrie_consola(u);
 }
 
-void scrie_eroare(std::string_view text) { scrie_tot(GetStdHandle(STD_ERROR_HANDLE), codifica(text, codare::cp437)); }
+void scrie_eroare_crlf(std::string_view text)
+{
+    scrie_tot(GetStdHandle(STD_ERROR_HANDLE), codifica(text, codare::cp437));
+}
 
 void scrie_octeti(canal c, std::string_view bytes)
 {
@@ -107,14 +110,26 @@ fisier fisier::citire(const char* nume)
 {
     HANDLE h = CreateFileA(nume, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return fisier(-1);
+    if (h == INVALID_HANDLE_VALUE) {
+        switch (GetLastError()) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME: return esec(stare_deschidere::lipsa);
+        case ERROR_ACCESS_DENIED: {
+            // Opening a directory as a file is refused as access denied.
+            const DWORD a = GetFileAttributesA(nume);
+            const bool dir = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+            return esec(dir ? stare_deschidere::director : stare_deschidere::fara_drept);
+        }
+        default: return esec(stare_deschidere::alta);
+        }
+    }
     // A device or a pipe counts as a file that cannot be opened.
     BY_HANDLE_FILE_INFORMATION inf;
     if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &inf) ||
         (inf.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         CloseHandle(h);
-        return fisier(-1);
+        return esec(stare_deschidere::nu_e_fisier);
     }
     return fisier(ih(h));
 }
@@ -137,7 +152,8 @@ fisier fisier::adaugare(const char* nume)
 
 fisier fisier::creare(const char* nume)
 {
-    HANDLE h = CreateFileA(nume, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h =
+        CreateFileA(nume, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     return fisier(h == INVALID_HANDLE_VALUE ? -1 : ih(h));
 }
 

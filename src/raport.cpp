@@ -3,6 +3,8 @@
 std::string raport(Outcome o, std::int16_t p, std::int16_t h)
 {
     using std::to_string;
+    // The texts are laid out as the reports' lines, one line of the report a line here.
+    // clang-format off
     switch (o) {
     case Outcome::Incorrect:
         return "INCORECT ! ................ 0 PUNCTE\n\n\n\n\n\n\n\n";
@@ -15,8 +17,9 @@ std::string raport(Outcome o, std::int16_t p, std::int16_t h)
                "GRESIT ! .................. 0 PUNCTE \n" +
                std::string(36, '\xCD') + "\n\n"  // the separator: 36 characters ═
                "Punctaj partial :    " + to_string(h) + " PUNCTE " " din " + to_string(p) + "\n\n\n\n";
-    case Outcome::ComisieInvalida:
+    case Outcome::CommitteeInvalid:
         break;
     }
+    // clang-format on
     return {};
 }

@@ -19,6 +19,7 @@ void PrintTo(const caz_extragere& c, std::ostream* os) { *os << '"' << vizibil(c
 
 using namespace std::string_literals;
 
+// clang-format off
 const caz_extragere cazuri_extragere[] = {
     // bases
     {"zecimal", "12 1 5 9", {12, 1, 5, 9}},
@@ -54,6 +55,7 @@ const caz_extragere cazuri_extragere[] = {
     {"nul_in_numar", std::string("1\0" "2 3", 5), {1}},
     {"esec_definitiv", "1 x 2 3", {1}},
 };
+// clang-format on
 
 // Reader buffer and source chunk sizes: whole, and small enough to split every token (a buffer
 // of 2 bytes is a window of 1).
@@ -119,11 +121,13 @@ struct caz_test {
     std::int16_t nrtest;
 };
 
+// clang-format off
 const caz_test cazuri_test[] = {
     {"3", 3},     {"07", 7},   {"010", 10},   {"3a", 3},         {"x", 0},          {"a3", 0},
     {"", 0},      {" \t5", 5}, {"+4", 4},     {"-1", -1},        {"65539", 3},      {"4294967299", 3},
     {"0x10", 0},  {"- 4", 0},  {"12.out", 12}, {"99999999999", -6145},
 };
+// clang-format on
 
 class NumarTest : public testing::TestWithParam<caz_test> {};
 

@@ -13,7 +13,7 @@ struct caz_comparare {
     const char* nume;
     std::string comisie;
     std::string concurent;
-    Outcome outcome;
+    Outcome verdict;
 };
 
 void PrintTo(const caz_comparare& c, std::ostream* os)
@@ -24,15 +24,13 @@ void PrintTo(const caz_comparare& c, std::ostream* os)
 std::int16_t punctaj_asteptat(Outcome o, std::int16_t nrtest)
 {
     switch (o) {
-    case Outcome::Partial:
-        return jumatate_test(nrtest);
-    case Outcome::Correct:
-        return puncte_test(nrtest);
-    default:
-        return 0;
+    case Outcome::Partial: return jumatate_test(nrtest);
+    case Outcome::Correct: return puncte_test(nrtest);
+    default: return 0;
     }
 }
 
+// clang-format off
 const caz_comparare cazuri[] = {
     // the three outcomes
     {"identice", "12 1 5 9", "12 1 5 9", Outcome::Correct},
@@ -64,10 +62,11 @@ const caz_comparare cazuri[] = {
     {"sub_termina_comisia", "12 5\x1A 7", "12 5 7", Outcome::Correct},
     {"sub_termina_concurentul", "12 5 7", "12 5\x1A 7", Outcome::Partial},
     // the committee's file holds no answer
-    {"comisie_goala", "", "12", Outcome::ComisieInvalida},
-    {"comisie_cu_cuvant", "lungime 12", "12", Outcome::ComisieInvalida},
+    {"comisie_goala", "", "12", Outcome::CommitteeInvalid},
+    {"comisie_cu_cuvant", "lungime 12", "12", Outcome::CommitteeInvalid},
     {"comisie_goala_concurent_gol", "", "", Outcome::Incorrect},
 };
+// clang-format on
 
 class Comparare : public testing::TestWithParam<caz_comparare> {};
 
@@ -79,8 +78,8 @@ TEST_P(Comparare, RezultatSiPunctaj)
         for (std::size_t marime : {std::size_t{1} << 16, std::size_t{2}, std::size_t{3}}) {
             flux_sir ok(c.comisie, marime), conc(c.concurent, marime);
             Rezultat r = compara(ok.f, conc.f, nrtest);
-            EXPECT_EQ(r.outcome, c.outcome);
-            EXPECT_EQ(r.punctaj, punctaj_asteptat(c.outcome, nrtest));
+            EXPECT_EQ(r.verdict, c.verdict);
+            EXPECT_EQ(r.punctaj, punctaj_asteptat(c.verdict, nrtest));
         }
     }
 }
@@ -91,14 +90,14 @@ INSTANTIATE_TEST_SUITE_P(Tabel, Comparare, testing::ValuesIn(cazuri),
 TEST(Comparare, FaraLungimeLaConcurentComisiaNuEsteCitita)
 {
     flux_sir ok("12 1 5 9"), conc("");
-    EXPECT_EQ(compara(ok.f, conc.f, 7).outcome, Outcome::Incorrect);
+    EXPECT_EQ(compara(ok.f, conc.f, 7).verdict, Outcome::Incorrect);
     EXPECT_EQ(ok.src.citiri, 0);
 }
 
 TEST(Comparare, LungimeGresitaNuCitesteMaiDeparte)
 {
     flux_sir ok("12 1 5 9"), conc("13 2 5 9");
-    EXPECT_EQ(compara(ok.f, conc.f, 7).outcome, Outcome::Incorrect);
+    EXPECT_EQ(compara(ok.f, conc.f, 7).verdict, Outcome::Incorrect);
     std::int16_t v = 0;
     ASSERT_TRUE(ok.f.extrage(v));
     EXPECT_EQ(v, 1);
@@ -109,7 +108,7 @@ TEST(Comparare, LungimeGresitaNuCitesteMaiDeparte)
 TEST(Comparare, ValorileDupaUltimaComparataNuSuntCitite)
 {
     flux_sir ok("12 1"), conc("12 1 99 98");
-    EXPECT_EQ(compara(ok.f, conc.f, 7).outcome, Outcome::Correct);
+    EXPECT_EQ(compara(ok.f, conc.f, 7).verdict, Outcome::Correct);
     std::int16_t v = 0;
     ASSERT_TRUE(conc.f.extrage(v));
     EXPECT_EQ(v, 99);

@@ -35,18 +35,18 @@ inline std::string lista(const std::vector<std::int16_t>& v)
 /// Judges the pair with the real code (a reader buffer of `tampon` bytes over reads of at most
 /// `bucata` bytes) and with the model. Empty when they agree on the outcome, the score, every
 /// value read and where each stream was left; otherwise the first difference.
-inline std::string diferenta(std::string_view ok, std::string_view conc, std::int16_t nrtest,
-                             std::size_t tampon, std::size_t bucata)
+inline std::string diferenta(std::string_view ok, std::string_view conc, std::int16_t nrtest, std::size_t tampon,
+                             std::size_t bucata)
 {
     flux_sir rok(ok, tampon, bucata), rconc(conc, tampon, bucata);
     model::flux mok(ok), mconc(conc);
     Rezultat r = compara(rok.f, rconc.f, nrtest);
     Rezultat m = model::compara(mok, mconc, nrtest);
     auto text = [](const Rezultat& x) {
-        return "outcome " + std::to_string(static_cast<int>(x.outcome)) + " score " + std::to_string(x.punctaj) +
-               " at " + std::to_string(x.pozitie) + " expected " + std::to_string(x.asteptat) + " found " +
-               std::to_string(x.gasit) + (x.fara_raspuns ? " no answer" : "") +
-               (x.concurent_terminat ? " contestant ended" : "");
+        return "outcome " + std::to_string(static_cast<int>(x.verdict)) + " score " + std::to_string(x.punctaj) +
+            " at " + std::to_string(x.pozitie) + " expected " + std::to_string(x.asteptat) + " found " +
+            std::to_string(x.gasit) + (x.fara_raspuns ? " no answer" : "") +
+            (x.concurent_terminat ? " contestant ended" : "");
     };
     if (text(r) != text(m))
         return text(r) + ", model " + text(m);

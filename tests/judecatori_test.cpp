@@ -12,10 +12,12 @@ struct caz_cale {
     std::int16_t nrtest;
 };
 
+// clang-format off
 const caz_cale cazuri_cale[] = {
     {"07.ans", 7}, {"tests/07.a", 7}, {"x.ans", 0},          {"data/secret/10.ans", 10}, {"3", 3},
     {"3.b.ans", 3}, {"dir.5/x", 0},   {"C:\\teste\\9.out", 9}, {"", 0},                  {"12.ans", 12},
 };
+// clang-format on
 
 class CaleTest : public testing::TestWithParam<caz_cale> {};
 
@@ -23,21 +25,27 @@ TEST_P(CaleTest, NumarulDinNumeleFisierului) { EXPECT_EQ(numar_test_din_cale(Get
 
 INSTANTIATE_TEST_SUITE_P(Tabel, CaleTest, testing::ValuesIn(cazuri_cale));
 
-judecare judecat(Outcome o, std::int16_t punctaj, std::uint64_t poz, std::int16_t a, std::int16_t g,
-                 std::int16_t nrtest = 7, bool gol = false)
+test_judecat judecat(Outcome o, std::int16_t punctaj, std::uint64_t poz, std::int16_t a, std::int16_t g,
+                     std::int16_t nrtest = 7, bool gol = false)
 {
-    judecare j;
+    test_judecat j;
     j.judecat = true;
-    j.r = {o, punctaj, poz, a, g, gol, gol};
+    j.r = {.verdict = o,
+           .punctaj = punctaj,
+           .pozitie = poz,
+           .asteptat = a,
+           .gasit = g,
+           .fara_raspuns = gol,
+           .concurent_terminat = gol};
     j.nrtest = nrtest;
     j.p = puncte_test(nrtest);
     j.h = jumatate_test(nrtest);
     return j;
 }
 
-judecare eroare(const char* motiv)
+test_judecat eroare(const char* motiv)
 {
-    judecare j;
+    test_judecat j;
     j.eroare = motiv;
     return j;
 }
@@ -46,12 +54,13 @@ const char* const xml = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
 
 struct caz_verdict {
     const char* nume;
-    judecare j;
+    test_judecat j;
     verdict_testlib testlib;
     verdict_icpc icpc;
     verdict_cms cms;
 };
 
+// clang-format off
 const caz_verdict cazuri_verdict[] = {
     {"corect", judecat(Outcome::Correct, 14, 3, 0, 0),
      {0, "ok the length and all 3 intersections are right (14 points)",
@@ -90,19 +99,26 @@ const caz_verdict cazuri_verdict[] = {
      {1, "", "cannot open <a&b\".ans>\n", ""},
      {1, "", "cannot open <a&b\".ans>\n"}},
 };
+// clang-format on
 
 void PrintTo(const caz_verdict& c, std::ostream* os) { *os << c.nume; }
 
 }  // namespace
 
 // Shown when a verdict differs, with the bytes escaped.
-void PrintTo(const verdict_testlib& v, std::ostream* os) { *os << v.cod << " \"" << vizibil(v.mesaj) << "\" " << vizibil(v.xml); }
+void PrintTo(const verdict_testlib& v, std::ostream* os)
+{
+    *os << v.cod << " \"" << vizibil(v.mesaj) << "\" " << vizibil(v.xml);
+}
 void PrintTo(const verdict_icpc& v, std::ostream* os)
 {
     *os << v.cod << " score \"" << vizibil(v.scor) << "\" judge \"" << vizibil(v.judecator) << "\" team \""
         << vizibil(v.echipa) << '"';
 }
-void PrintTo(const verdict_cms& v, std::ostream* os) { *os << v.cod << " \"" << vizibil(v.iesire) << "\" \"" << vizibil(v.eroare) << '"'; }
+void PrintTo(const verdict_cms& v, std::ostream* os)
+{
+    *os << v.cod << " \"" << vizibil(v.iesire) << "\" \"" << vizibil(v.eroare) << '"';
+}
 
 namespace {
 
@@ -119,9 +135,11 @@ INSTANTIATE_TEST_SUITE_P(Tabel, Verdict, testing::ValuesIn(cazuri_verdict),
 
 TEST(Explicatie, RaspunsulTerminatSeSpune)
 {
-    Rezultat r{Outcome::Partial, 7, 4, 9, 5, false, true};
-    EXPECT_EQ(explicatie(r), "the length is right; intersection 4 differs: expected 9, found 5 (the last value the "
-                             "output gave)");
+    Rezultat r{
+        .verdict = Outcome::Partial, .punctaj = 7, .pozitie = 4, .asteptat = 9, .gasit = 5, .concurent_terminat = true};
+    EXPECT_EQ(explicatie(r),
+              "the length is right; intersection 4 differs: expected 9, found 5 (the last value the "
+              "output gave)");
 }
 
 }  // namespace

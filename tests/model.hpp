@@ -36,9 +36,12 @@ struct flux {
         auto la = [&](std::size_t k) { return k < t.size() ? t[k] : '\0'; };
         auto alb = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
         auto valoare = [](char c) -> int {
-            if (c >= '0' && c <= '9') return c - '0';
-            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            if (c >= '0' && c <= '9')
+                return c - '0';
+            if (c >= 'a' && c <= 'f')
+                return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F')
+                return c - 'A' + 10;
             return 99;
         };
         // 1. white space
@@ -95,19 +98,27 @@ inline Rezultat compara(flux& fok, flux& fconc, int nrtest)
     const int h = p / 2;
     std::int16_t nrconc = 0, nrcomisie = 0;
     if (!fconc.extrage(nrconc))
-        return {Outcome::Incorrect, 0, 0, 0, 0, true, true};
+        return {.verdict = Outcome::Incorrect, .fara_raspuns = true, .concurent_terminat = true};
     if (!fok.extrage(nrcomisie))
-        return {Outcome::ComisieInvalida, 0};
+        return {.verdict = Outcome::CommitteeInvalid};
     if (nrcomisie != nrconc)
-        return {Outcome::Incorrect, 0, 0, nrcomisie, nrconc};
+        return {.verdict = Outcome::Incorrect, .asteptat = nrcomisie, .gasit = nrconc};
     std::uint64_t k = 0;
     while (fok.extrage(nrcomisie)) {
         ++k;
         fconc.extrage(nrconc);
         if (nrcomisie != nrconc)
-            return {Outcome::Partial, static_cast<std::int16_t>(h), k, nrcomisie, nrconc, false, fconc.rau};
+            return {.verdict = Outcome::Partial,
+                    .punctaj = static_cast<std::int16_t>(h),
+                    .pozitie = k,
+                    .asteptat = nrcomisie,
+                    .gasit = nrconc,
+                    .concurent_terminat = fconc.rau};
     }
-    return {Outcome::Correct, static_cast<std::int16_t>(p), k, 0, 0, false, fconc.rau};
+    return {.verdict = Outcome::Correct,
+            .punctaj = static_cast<std::int16_t>(p),
+            .pozitie = k,
+            .concurent_terminat = fconc.rau};
 }
 
 }  // namespace model

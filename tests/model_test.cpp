@@ -13,14 +13,14 @@ namespace {
 
 // Pieces that exercise every rule: bases, signs, wrap-around, white space, text mode, junk.
 const char* const piese[] = {
-    "0", "1", "5", "7", "8", "9", "12", "012", "08", "0178", "0x", "0X1f", "0xg", "0xA", "-", "+", "-5", "+-",
-    "65536", "32768", "4294967296", "99999999999", " ", "  ", "\t", "\n", "\v\f", "\r", "\r\n", "\x1A", "x", "a",
-    "F", ".", "\xCD",
+    "0",   "1",   "5",    "7",  "8",    "9",    "12",    "012",   "08",         "0178",        "0x",   "0X1f",
+    "0xg", "0xA", "-",    "+",  "-5",   "+-",   "65536", "32768", "4294967296", "99999999999", " ",    "  ",
+    "\t",  "\n",  "\v\f", "\r", "\r\n", "\x1A", "x",     "a",     "F",          ".",           "\xCD",
 };
 
 // Only digits and white space, as real answers are: long stretches that both files hold alike.
-const char* const piese_curate[] = {"0", "1", "7", "8", "9", "12", "012", "08", "0178", "65536", "32767",
-                                    " ", " ", " ", "  ", "\n", "\t"};
+const char* const piese_curate[] = {"0",     "1",     "7", "8", "9", "12", "012", "08", "0178",
+                                    "65536", "32767", " ", " ", " ", "  ", "\n",  "\t"};
 
 std::string amestec(std::mt19937& g, int lungime)
 {
@@ -57,8 +57,8 @@ TEST(Model, PerechiGenerate)
         for (std::size_t tampon : {std::size_t{1} << 16, static_cast<std::size_t>(marime(g))}) {
             std::size_t bucata = static_cast<std::size_t>(marime(g));
             std::string d = diferential::diferenta(ok, conc, t, tampon, bucata);
-            ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc)
-                             << "\", test " << t << ", buffer " << tampon << ", reads " << bucata;
+            ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc) << "\", test "
+                             << t << ", buffer " << tampon << ", reads " << bucata;
         }
     }
 }
@@ -77,8 +77,8 @@ TEST(Model, PerechiLungi)
         for (std::size_t t : {std::size_t{1} << 16, static_cast<std::size_t>(tampon(g))}) {
             std::size_t bucata = t == (std::size_t{1} << 16) ? t : static_cast<std::size_t>(tampon(g));
             std::string d = diferential::diferenta(ok, conc, 7, t, bucata);
-            ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc)
-                             << "\", buffer " << t << ", reads " << bucata;
+            ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc) << "\", buffer "
+                             << t << ", reads " << bucata;
         }
     }
 }
@@ -99,8 +99,8 @@ TEST(Model, PerechiCurate)
         for (std::size_t t : {std::size_t{1} << 16, static_cast<std::size_t>(tampon(g))}) {
             std::size_t bucata = t == (std::size_t{1} << 16) ? t : static_cast<std::size_t>(tampon(g));
             std::string d = diferential::diferenta(ok, conc, 10, t, bucata);
-            ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc)
-                             << "\", buffer " << t << ", reads " << bucata;
+            ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc) << "\", buffer "
+                             << t << ", reads " << bucata;
         }
     }
 }

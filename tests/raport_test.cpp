@@ -13,7 +13,7 @@ using namespace std::string_literals;
 
 struct caz_raport {
     const char* nume;
-    Outcome outcome;
+    Outcome verdict;
     std::int16_t p, h;
     std::string text;
 };
@@ -23,6 +23,7 @@ void PrintTo(const caz_raport& c, std::ostream* os) { *os << c.nume; }
 const std::string separator = "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
                               "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD";
 
+// clang-format off
 const caz_raport cazuri[] = {
     {"incorect", Outcome::Incorrect, 14, 7, "INCORECT ! ................ 0 PUNCTE\n\n\n\n\n\n\n\n"},
     {"incorect_fara_numar_propriu", Outcome::Incorrect, 20, 10, "INCORECT ! ................ 0 PUNCTE\n\n\n\n\n\n\n\n"},
@@ -42,15 +43,16 @@ const caz_raport cazuri[] = {
      "Lungimea drumului minim :\nCORECT ! .................. 1 PUNCTE\n\n"
      "Intersectiile de pe drumul minim :\nGRESIT ! .................. 0 PUNCTE \n" +
          separator + "\n\nPunctaj partial :    1 PUNCTE  din 2\n\n\n\n"},
-    {"comisie_invalida_fara_raport", Outcome::ComisieInvalida, 14, 7, ""},
+    {"comisie_invalida_fara_raport", Outcome::CommitteeInvalid, 14, 7, ""},
 };
+// clang-format on
 
 class Raport : public testing::TestWithParam<caz_raport> {};
 
 TEST_P(Raport, OctetCuOctet)
 {
     const caz_raport& c = GetParam();
-    std::string r = raport(c.outcome, c.p, c.h);
+    std::string r = raport(c.verdict, c.p, c.h);
     EXPECT_EQ(r, c.text) << "got      \"" << vizibil(r) << "\"\nexpected \"" << vizibil(c.text) << '"';
 }
 
@@ -66,6 +68,7 @@ struct caz_codare {
 
 void PrintTo(const caz_codare& c, std::ostream* os) { *os << '"' << vizibil(c.text) << '"'; }
 
+// clang-format off
 const caz_codare cazuri_codare[] = {
     {"ascii_neschimbat", "TESTUL 3 : ", codare::utf8, "TESTUL 3 : "},
     {"lf_devine_crlf", "a\n\nb\n", codare::cp437, "a\r\n\r\nb\r\n"},
@@ -76,6 +79,7 @@ const caz_codare cazuri_codare[] = {
     {"trei_octeti_utf8", "\x9E\xB0\xFE", codare::utf8, "\u20A7\u2591\u25A0"},
     {"margini_utf8", "\x7F\xFF", codare::utf8, "\x7F\u00A0"},
 };
+// clang-format on
 
 class Codare : public testing::TestWithParam<caz_codare> {};
 

@@ -53,9 +53,9 @@ if [ -d "$teste/problem_statement" ]; then
 fi
 
 v="$pachet/output_validators/tulbixa"
-for f in checker_icpc.cpp citire.cpp citire.hpp codare.cpp codare.hpp comparare.cpp comparare.hpp \
-    judecare.cpp judecare.hpp judecatori.cpp judecatori.hpp platforma.hpp platforma_posix.cpp; do
-    cp "$sursa/$f" "$v/"
+surse=$("$(dirname "$0")/surse.sh" "$sursa/checker_icpc.cpp")
+for f in $surse; do
+    cp "$f" "$v/"
 done
 cat > "$v/build" <<'SH'
 #!/bin/sh

@@ -1,8 +1,8 @@
 // libFuzzer target: arbitrary committee's and contestant's bytes, judged by the real streaming
 // code with a reader buffer and read sizes the fuzzer chooses, and by the reference model.
 //
-// Input layout: byte 0 the reader's window, byte 1 the read size (each from 1 byte to 64 KiB), byte 2 the test number (signed), bytes 3 and 4 the committee file's length; then
-// the committee's file and the contestant's file.
+// Input layout: byte 0 the reader's window, byte 1 the read size (each from 1 byte to 64 KiB), byte 2 the test number
+// (signed), bytes 3 and 4 the committee file's length; then the committee's file and the contestant's file.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t n)
     std::string_view ok = rest.substr(0, lung), conc = rest.substr(lung);
     std::string d = diferential::diferenta(ok, conc, nrtest, tampon, bucata);
     if (!d.empty()) {
-        std::fprintf(stderr, "difference from the model (buffer %zu, reads %zu, test %d):\n  committee  \"%s\"\n"
-                             "  contestant \"%s\"\n  %s\n",
+        std::fprintf(stderr,
+                     "difference from the model (buffer %zu, reads %zu, test %d):\n  committee  \"%s\"\n"
+                     "  contestant \"%s\"\n  %s\n",
                      tampon, bucata, nrtest, vizibil(ok).c_str(), vizibil(conc).c_str(), d.c_str());
         std::abort();
     }

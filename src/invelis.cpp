@@ -1,0 +1,30 @@
+#include "invelis.hpp"
+
+#include <string>
+
+#include "judecare.hpp"
+
+test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, std::int16_t nrtest)
+{
+    test_judecat j;
+    j.nrtest = nrtest;
+    j.p = puncte_test(nrtest);
+    j.h = jumatate_test(nrtest);
+    platforma::fisier fok = platforma::fisier::citire(comisie);
+    if (!fok) {
+        j.eroare = "cannot open the committee's answer " + std::string(comisie);
+        return j;
+    }
+    if (!conc) {
+        j.judecat = true;
+        j.r = fara_raspuns();
+        return j;
+    }
+    j.r = judeca_perechea(fok, conc, nrtest);
+    if (j.r.verdict == Outcome::CommitteeInvalid) {
+        j.eroare = "the committee's answer " + std::string(comisie) + " does not begin with an integer";
+        return j;
+    }
+    j.judecat = true;
+    return j;
+}

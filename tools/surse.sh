@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Lists the source files that a program of src/ is built from, in an order fit for pasting them
+# into one file: every header after the headers it includes, then the .cpp files.
+#
+#   tools/surse.sh <program .cpp> [platform]
+#
+# The list follows the #include "..." lines from the program's own file, so it cannot fall
+# behind the code. A header X.hpp brings in X.cpp where there is one; the platform layer's
+# header brings in its side for [platform] (posix by default, windows, or standard for the
+# side that needs only the C++ standard library).
+set -euo pipefail
+
+[ $# -ge 1 ] || { echo "usage: tools/surse.sh <program .cpp> [posix|windows|standard]" >&2; exit 2; }
+principal=$1
+latura=${2:-posix}
+dir=$(dirname "$principal")
+[ -f "$principal" ] || { echo "tools/surse.sh: no file $principal" >&2; exit 1; }
+
+declare -A vazut=()
+antete=()
+surse=()
+
+# Visits a file: its local includes first, then the file itself.
+viziteaza() {
+    local f=$1
+    [ -z "${vazut[$f]:-}" ] || return 0
+    vazut[$f]=1
+    local inc
+    while read -r inc; do
+        [ -f "$dir/$inc" ] || { echo "tools/surse.sh: $f includes $inc, which is not in $dir" >&2; exit 1; }
+        viziteaza "$inc"
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$dir/$f")
+    case $f in
+    *.hpp) antete+=("$f") ;;
+    *.cpp) surse+=("$f") ;;
+    esac
+}
+
+viziteaza "$(basename "$principal")"
+# The .cpp beside each header reached, which may reach further headers in turn.
+i=0
+while [ $i -lt ${#antete[@]} ]; do
+    h=${antete[$i]}
+    c=${h%.hpp}.cpp
+    [ "$h" = platforma.hpp ] && c=platforma_$latura.cpp
+    [ -f "$dir/$c" ] && viziteaza "$c"
+    i=$((i + 1))
+done
+for f in "${antete[@]}" "${surse[@]}"; do
+    echo "$dir/$f"
+done
