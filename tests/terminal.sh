@@ -38,11 +38,26 @@ asteapta() {
 }
 
 esec=0
+# Records a failed check: $1 says what was expected; the check itself is the command after it.
 verifica() {
-    if ! eval "$2"; then
-        echo "FAIL: $1"
+    local ce=$1
+    shift
+    if ! "$@"; then
+        echo "FAIL: $ce"
         esec=1
     fi
+}
+
+# The checks, each on the screen text $s or the redirected output iesire.txt.
+nu_are() { ! grep -q -- "$1" <<<"$s"; }
+are_randul() { grep -qx -- "$1" <<<"$s"; }
+primul_rand() { [ "$(head -n 1 <<<"$s" | sed 's/ *$//')" = "$1" ]; }
+fara_escape() { ! grep -q $'\x1b' iesire.txt; }
+incepe_cu_antetul() { cmp -s <(head -c 13 iesire.txt) <(printf 'TESTUL 7 : \r\n'); }
+separator_cp437() {
+    local cd36
+    cd36=$(printf '\xcd%.0s' $(seq 36))
+    [ "$(LC_ALL=C grep -c -a -x -- "$cd36"$'\r' iesire.txt)" = 1 ]
 }
 
 tm send-keys -t t "cd '$lucru' && for i in 1 2 3; do echo TEXT-VECHI-\$i; done" Enter
@@ -51,19 +66,19 @@ tm send-keys -t t "'$checker' 7; echo GATA-1" Enter
 asteapta GATA-1
 s=$(ecran)
 separator=$(printf '═%.0s' $(seq 36))
-verifica "earlier text is gone" '! grep -q TEXT-VECHI <<<"$s"'
-verifica "the header is on the first row" '[ "$(head -n 1 <<<"$s" | sed "s/ *$//")" = "TESTUL 7 :" ]'
-verifica "the separator shows as 36 ═" 'grep -qx -- "$separator" <<<"$s"'
-verifica "the partial total is shown" 'grep -qx -- "Punctaj partial :    7 PUNCTE  din 14" <<<"$s"'
+verifica "earlier text is gone" nu_are TEXT-VECHI
+verifica "the header is on the first row" primul_rand "TESTUL 7 :"
+verifica "the separator shows as 36 ═" are_randul "$separator"
+verifica "the partial total is shown" are_randul "Punctaj partial :    7 PUNCTE  din 14"
 
 tm send-keys -t t "echo TEXT-VECHI-4; '$checker' 7 > iesire.txt; echo GATA-2" Enter
 asteapta GATA-2
 s=$(ecran)
-verifica "redirected: the screen is still cleared" '! grep -q TEXT-VECHI <<<"$s"'
-verifica "redirected: the report is not on the screen" '! grep -q PUNCTE <<<"$s"'
-verifica "redirected: the file holds no escape byte" '! grep -q $'"'"'\x1b'"'"' iesire.txt'
-verifica "redirected: the file starts with the header" '[ "$(head -c 13 iesire.txt | od -An -c | tr -s " ")" = " T E S T U L 7 : \r \n" ]'
-verifica "redirected: the separator is 36 bytes 0xCD" '[ "$(LC_ALL=C grep -c -a "^$(printf "\xcd%.0s" $(seq 36))"$'"'"'\r'"'"'"\$" iesire.txt)" = 1 ]'
+verifica "redirected: the screen is still cleared" nu_are TEXT-VECHI
+verifica "redirected: the report is not on the screen" nu_are PUNCTE
+verifica "redirected: the file holds no escape byte" fara_escape
+verifica "redirected: the file starts with the header" incepe_cu_antetul
+verifica "redirected: the separator is 36 bytes 0xCD" separator_cp437
 
 if [ "$esec" = 0 ]; then echo "terminal checks passed"; else echo "the last screen:"; ecran; fi
 exit "$esec"
