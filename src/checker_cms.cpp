@@ -2,9 +2,10 @@
 //
 //   checker-cms input correct_output user_output
 //
-// Standard output: the outcome as a fraction (1.0, 0.5 for the right length alone, 0.0);
-// standard error: translate:success, translate:partial or translate:wrong. The judge's error
-// exits 1 with the reason on standard error.
+// Standard output: the outcome as a fraction (1.0, 0.5 for the right length alone, 0.0),
+// whatever the files are called; CMS multiplies it by the test's points. Standard error:
+// translate:success, translate:partial or translate:wrong, then an ADMIN_MESSAGE line that
+// says where the answers part. The judge's error exits 1 with the reason on standard error.
 
 #include "invelis.hpp"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
         j.eroare = "usage: checker-cms input correct_output user_output";
     } else {
         fisier conc = fisier::citire(argv[3]);
-        j = judeca_fisierele(argv[2], conc, numar_test_din_cale(argv[2]));
+        j = judeca_fisierele(argv[2], conc, 0);
     }
     const verdict_cms v = pentru_cms(j);
     platforma::scrie_octeti(platforma::canal::iesire, v.iesire);

@@ -1,7 +1,11 @@
 // The output validator for judges of the ICPC problem package format (DOMjudge, Kattis,
 // problemtools):
 //
-//   checker-icpc input_file answer_file feedback_dir [args] < team_output
+//   checker-icpc input_file answer_file feedback_dir [TEST [args]] < team_output
+//
+// TEST, the first validator flag, is the test identifier, read as the checker reads its
+// argument (judges rename the answer file: DOMjudge to testdata.out). Without it, the test
+// number comes from the answer file's name.
 //
 // Exit 42 accepted, with score.txt holding the points (all, or half for the right length
 // alone); 43 wrong answer; 1 the judge's error, explained in judgemessage.txt.
@@ -29,12 +33,12 @@ int main(int argc, char** argv)
     platforma::porneste();
     if (argc < 4) {
         platforma::scrie_octeti(platforma::canal::eroare,
-                                "usage: checker-icpc input_file answer_file feedback_dir [args] < team_output\n");
+                                "usage: checker-icpc input_file answer_file feedback_dir [TEST [args]] < team_output\n");
         return 1;
     }
     const std::string dir = argv[3];
     fisier echipa = fisier::intrare_standard();
-    const verdict_icpc v = pentru_icpc(judeca_fisierele(argv[2], echipa, numar_test_din_cale(argv[2])));
+    const verdict_icpc v = pentru_icpc(judeca_fisierele(argv[2], echipa, argc > 4 ? numar_test(argv[4]) : numar_test_din_cale(argv[2])));
     bool scris = scrie_fisier(dir, "judgemessage.txt", v.judecator);
     if (!v.echipa.empty())
         scris = scrie_fisier(dir, "teammessage.txt", v.echipa) && scris;

@@ -1,11 +1,15 @@
-// The checker for testlib-based judges (Polygon, ejudge):
+// The checker for testlib-based judges (Polygon, ejudge, Codeforces-style systems), speaking
+// testlib's protocol byte for byte:
 //
-//   checker-testlib <input> <output> <answer> [<report-file> [-appes]]
+//   checker-testlib [--testset X] [--group Y] <input> <output> <answer> [<result> [-appes]]
 //
-// Exit 0 ok, 7 points (the partial score), 1 wrong answer, 3 the judge's error.
+// Exit 0 ok, 7 points (the partial score), 1 wrong answer, 2 wrong output format (no output
+// file), 3 the judge's error. The verdict goes to standard error, and to the result file when
+// one is named (testlib's XML with -appes or -APPES).
 
-#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "invelis.hpp"
 
@@ -14,25 +18,30 @@ using platforma::fisier;
 int main(int argc, char** argv)
 {
     platforma::porneste();
-    const bool raport = argc >= 5;
-    const bool appes = argc == 6 && std::strcmp(argv[5], "-appes") == 0;
+    const std::vector<std::string_view> argumente(argv + 1, argv + argc);
+    const apel_testlib apel = citeste_apel_testlib(argumente);
     test_judecat j;
-    if (argc < 4 || argc > 6 || (argc == 6 && !appes)) {
-        j.eroare = "usage: checker-testlib <input> <output> <answer> [<report-file> [-appes]]";
-    } else {
-        fisier conc = fisier::citire(argv[2]);
-        j = judeca_fisierele(argv[3], conc, numar_test_din_cale(argv[3]));
+    if (apel.eroare.empty()) {
+        // testlib opens the output before the answer: a missing output is the contestant's.
+        fisier conc = fisier::citire(apel.iesire.c_str());
+        if (!conc && conc.stare() == platforma::stare_deschidere::lipsa)
+            j.fara_iesire = "Output file not found: \"" + apel.iesire + "\"";
+        else if (!conc)
+            j.fara_iesire = "Output file cannot be read: \"" + apel.iesire + "\" (" + platforma::text_stare(conc.stare()) + ")";
+        else
+            j = judeca_fisierele(apel.raspuns.c_str(), conc, numar_test_din_cale(apel.raspuns));
     }
-    const verdict_testlib v = pentru_testlib(j);
-    if (!raport || argc > 6) {
-        platforma::scrie_octeti(platforma::canal::eroare, v.mesaj + "\n");
-        return v.cod;
+    verdict_testlib v = pentru_testlib(j, apel);
+    if (apel.eroare.empty() && !apel.rezultat.empty()) {
+        fisier f = fisier::creare(apel.rezultat.c_str());
+        if (!f || !f.scrie(v.fisier) || !f.inchide()) {
+            apel_testlib sans_fisier = apel;
+            sans_fisier.rezultat.clear();
+            test_judecat esec;
+            esec.eroare = "Can not write to the result file";
+            v = pentru_testlib(esec, sans_fisier);
+        }
     }
-    fisier f = fisier::creare(argv[4]);
-    if (!f || !f.scrie(appes ? v.xml : v.mesaj + "\n") || !f.inchide()) {
-        platforma::scrie_octeti(platforma::canal::eroare,
-                                "FAIL cannot write the report file " + std::string(argv[4]) + "\n");
-        return 3;
-    }
+    platforma::scrie_octeti(platforma::canal::eroare, v.eroare);
     return v.cod;
 }

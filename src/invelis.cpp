@@ -10,9 +10,11 @@ test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, std:
     j.nrtest = nrtest;
     j.p = puncte_test(nrtest);
     j.h = jumatate_test(nrtest);
+    // The cause in the manner of cmp: the file, then why.
+    const std::string cine = "the committee's answer " + std::string(comisie) + ": ";
     platforma::fisier fok = platforma::fisier::citire(comisie);
     if (!fok) {
-        j.eroare = "cannot open the committee's answer " + std::string(comisie);
+        j.eroare = cine + platforma::text_stare(fok.stare());
         return j;
     }
     if (!conc) {
@@ -22,7 +24,7 @@ test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, std:
     }
     j.r = judeca_perechea(fok, conc, nrtest);
     if (j.r.verdict == Outcome::CommitteeInvalid) {
-        j.eroare = "the committee's answer " + std::string(comisie) + " does not begin with an integer";
+        j.eroare = cine + "no integer at the start";
         return j;
     }
     j.judecat = true;

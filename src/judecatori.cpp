@@ -8,6 +8,8 @@ namespace {
 
 using std::to_string;
 
+// The message as testlib writes it into its XML: the four markup characters as entities, and
+// every control character as a dot.
 std::string escapat_xml(std::string_view s)
 {
     std::string out;
@@ -17,13 +19,17 @@ std::string escapat_xml(std::string_view s)
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
-        default: out += c;
+        default: out += c >= 0 && c <= 31 ? '.' : c;
         }
     }
     return out;
 }
 
-std::string puncte(std::int16_t n) { return to_string(n) + (n == 1 ? " point" : " points"); }
+std::string text_puncte(std::int16_t n) { return to_string(n) + (n == 1 ? " point" : " points"); }
+
+const char* const utilizare_testlib =
+    "Program must be run with the following arguments: [--testset testset] [--group group] <input-file> "
+    "<output-file> <answer-file> [<report-file> [<-appes>]]\nUse \"--help\" to get help information";
 
 }  // namespace
 
@@ -53,25 +59,80 @@ std::string explicatie(const Rezultat& r)
     return "the committee's answer holds no integer";
 }
 
-verdict_testlib pentru_testlib(const test_judecat& j)
+apel_testlib citeste_apel_testlib(std::span<const std::string_view> argumente)
 {
-    const char* const inceput = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"";
-    if (!j.judecat) {
-        return {3, "FAIL " + j.eroare, inceput + std::string("fail\">") + escapat_xml(j.eroare) + "</result>"};
+    apel_testlib a;
+    std::string_view rest[6];
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string_view x = argumente[i];
+        if (x == "--testset" || x == "--group") {
+            const bool are = i + 1 < argumente.size() && (x == "--group" || !argumente[i + 1].empty());
+            if (!are) {
+                a.eroare = x == "--testset" ? "Expected non-empty testset after --testset command line parameter"
+                                            : "Expected group after --group command line parameter";
+                return a;
+            }
+            ++i;
+        } else if (n < 6) {
+            rest[n++] = x;
+        } else {
+            n = 7;
+        }
     }
-    const std::string text = explicatie(j.r);
-    switch (j.r.verdict) {
-    case Outcome::Correct: {
-        const std::string t = text + " (" + puncte(j.p) + ")";
-        return {0, "ok " + t, inceput + std::string("accepted\">") + escapat_xml(t) + "</result>"};
+    if (n < 3 || n > 5) {
+        a.eroare = utilizare_testlib;
+        return a;
     }
-    case Outcome::Partial:
-        return {7, "points " + to_string(j.h) + " " + text,
-                inceput + std::string("points\" points = \"") + to_string(j.h) + "\">" + escapat_xml(text) +
-                    "</result>"};
-    default:
-        return {1, "wrong answer " + text, inceput + std::string("wrong-answer\">") + escapat_xml(text) + "</result>"};
+    if (n == 5 && rest[4] != "-appes" && rest[4] != "-APPES") {
+        a.eroare = "Program must be run with the following arguments: <input-file> <output-file> <answer-file> "
+                   "[<report-file> [<-appes>]]";
+        return a;
     }
+    a.intrare = rest[0];
+    a.iesire = rest[1];
+    a.raspuns = rest[2];
+    if (n >= 4)
+        a.rezultat = rest[3];
+    a.appes = n == 5;
+    return a;
+}
+
+verdict_testlib pentru_testlib(const test_judecat& j, const apel_testlib& apel)
+{
+    // What testlib's quit() writes for each result: the word on standard error before the
+    // message, the outcome in the XML, the exit status; the points are quitp()'s for an int.
+    int cod;
+    const char* cuvant;
+    const char* rezultat;
+    std::string mesaj;
+    std::string puncte;
+    if (!apel.eroare.empty() || (j.fara_iesire.empty() && !j.judecat)) {
+        cod = 3, cuvant = "FAIL ", rezultat = "fail", mesaj = apel.eroare.empty() ? j.eroare : apel.eroare;
+    } else if (!j.fara_iesire.empty()) {
+        cod = 2, cuvant = "wrong output format ", rezultat = "presentation-error", mesaj = j.fara_iesire;
+    } else if (j.r.verdict == Outcome::Correct) {
+        cod = 0, cuvant = "ok ", rezultat = "accepted", mesaj = explicatie(j.r) + " (" + text_puncte(j.p) + ")";
+    } else if (j.r.verdict == Outcome::Partial) {
+        cod = 7, cuvant = "points ", rezultat = "points", mesaj = to_string(j.h) + " " + explicatie(j.r);
+        puncte = to_string(j.h) + ".0";  // %.10f with its trailing zeros taken off, down to one
+    } else {
+        cod = 1, cuvant = "wrong answer ", rezultat = "wrong-answer", mesaj = explicatie(j.r);
+    }
+    // With a result file, standard error holds only a pointer to it.
+    verdict_testlib v{cod, cuvant + mesaj + "\n", ""};
+    if (!apel.eroare.empty() || apel.rezultat.empty())
+        return v;
+    v.eroare = "\nSee file to check exit message\n";
+    if (!apel.appes) {
+        v.fisier = mesaj;
+        return v;
+    }
+    v.fisier = std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"") + rezultat + "\"";
+    if (!puncte.empty())
+        v.fisier += " points = \"" + puncte + "\"";
+    v.fisier += ">" + escapat_xml(mesaj) + "</result>\n";
+    return v;
 }
 
 verdict_icpc pentru_icpc(const test_judecat& j)
@@ -91,19 +152,11 @@ verdict_cms pentru_cms(const test_judecat& j)
 {
     if (!j.judecat)
         return {1, "", j.eroare + "\n"};
+    // The second line is for the administrators alone; CMS shows the first to the contestant.
+    const std::string admin = "ADMIN_MESSAGE: " + explicatie(j.r) + "\n";
     switch (j.r.verdict) {
-    case Outcome::Correct: return {0, "1.0\n", "translate:success\n"};
-    case Outcome::Partial: {
-        // H / P, which the table makes one half; a test worth nothing gives nothing.
-        std::string f = "0.0";
-        if (j.p > 0) {
-            f = to_string(static_cast<double>(j.h) / j.p);
-            f.erase(f.find_last_not_of('0') + 1);
-            if (f.back() == '.')
-                f += '0';
-        }
-        return {0, f + "\n", "translate:partial\n"};
-    }
-    default: return {0, "0.0\n", "translate:wrong\n"};
+    case Outcome::Correct: return {0, "1.0\n", "translate:success\n" + admin};
+    case Outcome::Partial: return {0, "0.5\n", "translate:partial\n" + admin};
+    default: return {0, "0.0\n", "translate:wrong\n" + admin};
     }
 }

@@ -4,20 +4,22 @@
 // format and CMS. Pure: the shells write what these functions give.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "comparare.hpp"
 
-/// A judged test, or the reason it could not be judged (the judge's error, never the
-/// contestant's).
+/// A judged test, or the reason it could not be judged.
 struct test_judecat {
     std::int16_t nrtest = 0;
     std::int16_t p = 0;  ///< the test's full points
     std::int16_t h = 0;  ///< its half points
     bool judecat = false;
     Rezultat r;          ///< the judgement, when judged
-    std::string eroare;  ///< why not, when not judged
+    std::string eroare;  ///< the judge's error, when not judged: its cause
+    /// The contestant's output file could not be opened (testlib: a wrong output format).
+    std::string fara_iesire;
 };
 
 /// The test number of a committee's answer file: its base name up to the last dot, read as
@@ -27,14 +29,26 @@ std::int16_t numar_test_din_cale(std::string_view cale);
 /// The judgement in plain ASCII words, for judges: where it was decided and the two values.
 std::string explicatie(const Rezultat& r);
 
-/// A testlib checker's verdict: its exit status and message, and the report file's XML.
+/// How a testlib checker was called: `check <input> <output> <answer> [<result> [-appes]]`,
+/// with `--testset X` and `--group Y` anywhere, which testlib takes out.
+struct apel_testlib {
+    std::string eroare;  ///< the arguments do not have that form: testlib's words for it
+    std::string intrare, iesire, raspuns;
+    std::string rezultat;  ///< the result file; empty for none
+    bool appes = false;    ///< the result file in testlib's XML
+};
+apel_testlib citeste_apel_testlib(std::span<const std::string_view> argumente);
+
+/// A testlib checker's verdict, byte for byte as testlib 0.9.45 writes it: the exit status,
+/// the text on standard error (the verdict, or with a result file only a pointer to it), and
+/// the result file's contents.
 struct verdict_testlib {
     int cod;
-    std::string mesaj;
-    std::string xml;
+    std::string eroare;
+    std::string fisier;
     bool operator==(const verdict_testlib&) const = default;
 };
-verdict_testlib pentru_testlib(const test_judecat& j);
+verdict_testlib pentru_testlib(const test_judecat& j, const apel_testlib& apel);
 
 /// An ICPC output validator's verdict: its exit status and the feedback files' contents
 /// (`scor` empty: no score.txt).
@@ -47,7 +61,8 @@ struct verdict_icpc {
 };
 verdict_icpc pentru_icpc(const test_judecat& j);
 
-/// A CMS comparator's verdict: its exit status, standard output and standard error.
+/// A CMS comparator's verdict: its exit status, standard output and standard error. The
+/// output is the outcome alone (1.0, 0.5, 0.0); the test's points are the task's.
 struct verdict_cms {
     int cod;
     std::string iesire;

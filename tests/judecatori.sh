@@ -14,7 +14,8 @@ esec=0
 gresit() { echo "FAIL [$caz] $*"; esec=1; }
 
 # name | committee's file | its bytes (printf %b, or - for no file) | contestant's bytes |
-# outcome (C correct, P partial, I incorrect, E the judge's error) | points
+# outcome (C correct, P partial, I incorrect, E the judge's error) | points, or for E the
+# cause that every shell must name (a committee's file of / is a directory)
 cazuri=$(cat <<'TABEL'
 corect|07.ans|12\n1 5 9\n|12 1 5 9\n|C|14
 partial|07.ans|12\n1 5 9\n|12 1 5 8\n|P|7
@@ -25,8 +26,9 @@ binar|3.ans|12\n1 5 9\n|\x8f\x00\xff\x1b[2J\xcd|I|0
 gol|3.ans|12\n1 5 9\n||I|0
 baze|9.ans|12\n1 5 9\n|014 0x1 05 011|C|16
 test_fara_numar|x.ans|12\n1 5 9\n|12 1 5 9|C|0
-comisie_fara_raspuns|4.ans|lungime 12\n|12 1 5 9|E|0
-comisie_lipsa|4.ans|-|12 1 5 9|E|0
+comisie_fara_raspuns|4.ans|lungime 12\n|12 1 5 9|E|no integer at the start
+comisie_lipsa|4.ans|-|12 1 5 9|E|No such file or directory
+comisie_director|4.ans|/|12 1 5 9|E|Is a directory
 TABEL
 )
 
@@ -34,7 +36,11 @@ while IFS='|' read -r caz fisier comisie concurent rezultat puncte; do
     d="$lucru/$caz"
     mkdir -p "$d/fb" "$d/fb2" "$d/checker"
     cd "$d"
-    [ "$comisie" = "-" ] || printf '%b' "$comisie" > "$fisier"
+    case $comisie in
+        -) ;;
+        /) mkdir "$fisier" ;;
+        *) printf '%b' "$comisie" > "$fisier" ;;
+    esac
     printf '%b' "$concurent" > out
     : > in
 
@@ -45,12 +51,12 @@ while IFS='|' read -r caz fisier comisie concurent rezultat puncte; do
         C) [ "$rc" = 0 ] && [[ $m == "ok "* ]] || gresit "testlib: exit $rc, $m" ;;
         P) [ "$rc" = 7 ] && [[ $m == "points $puncte "* ]] || gresit "testlib: exit $rc, $m" ;;
         I) [ "$rc" = 1 ] && [[ $m == "wrong answer "* ]] || gresit "testlib: exit $rc, $m" ;;
-        E) [ "$rc" = 3 ] && [[ $m == "FAIL "* ]] || gresit "testlib: exit $rc, $m" ;;
+        E) [ "$rc" = 3 ] && [[ $m == "FAIL "*"$puncte" ]] || gresit "testlib: exit $rc, $m" ;;
     esac
     rc=0; "$bin/checker-testlib" in out "$fisier" raport.xml -appes 2> /dev/null || rc=$?
     case $rezultat in
         C) grep -q '<result outcome = "accepted">' raport.xml || gresit "testlib xml: $(cat raport.xml)" ;;
-        P) grep -q "<result outcome = \"points\" points = \"$puncte\">" raport.xml || gresit "testlib xml: $(cat raport.xml)" ;;
+        P) grep -q "<result outcome = \"points\" points = \"$puncte.0\">$puncte " raport.xml || gresit "testlib xml: $(cat raport.xml)" ;;
         I) grep -q '<result outcome = "wrong-answer">' raport.xml || gresit "testlib xml: $(cat raport.xml)" ;;
         E) grep -q '<result outcome = "fail">' raport.xml || gresit "testlib xml: $(cat raport.xml)" ;;
     esac
@@ -62,23 +68,24 @@ while IFS='|' read -r caz fisier comisie concurent rezultat puncte; do
         case $rezultat in
             C | P) [ "$rc" = 42 ] && [ "$(cat "$f/score.txt")" = "$puncte" ] || gresit "icpc $fb: exit $rc, score $(cat "$f/score.txt" 2>&1)" ;;
             I) [ "$rc" = 43 ] && [ ! -e "$f/score.txt" ] || gresit "icpc $fb: exit $rc" ;;
-            E) [ "$rc" = 1 ] && [ -s "$f/judgemessage.txt" ] && [ ! -e "$f/score.txt" ] || gresit "icpc $fb: exit $rc" ;;
+            E) [ "$rc" = 1 ] && grep -q "$puncte" "$f/judgemessage.txt" && [ ! -e "$f/score.txt" ] || gresit "icpc $fb: exit $rc" ;;
         esac
         if LC_ALL=C grep -q -a -P '[^\x0a\x20-\x7e]' "$f"/*.txt; then gresit "icpc $fb: feedback not plain ASCII"; fi
     done
 
     # CMS
     rc=0; "$bin/checker-cms" in "$fisier" out > cms.out 2> cms.err || rc=$?
+    prima=$(head -n 1 cms.err)
     case $rezultat in
-        C) [ "$rc" = 0 ] && [ "$(cat cms.out)" = 1.0 ] && [ "$(cat cms.err)" = translate:success ] || gresit "cms: $rc $(cat cms.out cms.err)" ;;
-        P) [ "$rc" = 0 ] && [ "$(cat cms.out)" = 0.5 ] && [ "$(cat cms.err)" = translate:partial ] || gresit "cms: $rc $(cat cms.out cms.err)" ;;
-        I) [ "$rc" = 0 ] && [ "$(cat cms.out)" = 0.0 ] && [ "$(cat cms.err)" = translate:wrong ] || gresit "cms: $rc $(cat cms.out cms.err)" ;;
-        E) [ "$rc" != 0 ] && [ -s cms.err ] || gresit "cms: $rc" ;;
+        C) [ "$rc" = 0 ] && [ "$(cat cms.out)" = 1.0 ] && [ "$prima" = translate:success ] || gresit "cms: $rc $(cat cms.out cms.err)" ;;
+        P) [ "$rc" = 0 ] && [ "$(cat cms.out)" = 0.5 ] && [ "$prima" = translate:partial ] || gresit "cms: $rc $(cat cms.out cms.err)" ;;
+        I) [ "$rc" = 0 ] && [ "$(cat cms.out)" = 0.0 ] && [ "$prima" = translate:wrong ] || gresit "cms: $rc $(cat cms.out cms.err)" ;;
+        E) [ "$rc" != 0 ] && grep -q "$puncte" cms.err || gresit "cms: $rc" ;;
     esac
 
     # The checker itself, on the same pair, must agree on the points.
     stem=${fisier%.*}
-    [ "$comisie" = "-" ] || cp "$fisier" "checker/$stem.out"
+    [ -f "$fisier" ] && cp "$fisier" "checker/$stem.out"
     cp out checker/tulbixa.out
     (cd checker && setsid -w "$bin/checker" "$stem" > /dev/null)
     linie=$(tr -d '\r' < checker/punctaj.txt)

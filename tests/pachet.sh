@@ -1,55 +1,114 @@
 #!/usr/bin/env bash
-# Builds an ICPC package from a small fixture (the example committee's answers, with inputs
-# made for the test), runs its build script in a scratch copy, as a judge would, and judges
-# answers with the resulting validator: the committee's own answers earn the table's 100
-# points, the example contestant's the checker's 66.
+# The packages for judge systems, called exactly as each judge calls them, from a fixture of
+# the project's own (the example committee's answers, with inputs made for the test):
 #
-#   pachet.sh <source dir> <scratch dir>
+# - DOMjudge: the validator folder flattened, ./build making ./run, each test copied to
+#   testdata.in and testdata.out, and run as  run testdata.in testdata.out feedback/ FLAGS
+#   with its group's output_validator_flags split on blanks; score.txt summed.
+# - problemtools: the same validator with the test's real path and the same flags.
+# - CMS: input.txt, correct_output.txt and the contestant's tulbixa.out, and
+#   check/checker input.txt correct_output.txt tulbixa.out; the fraction on standard output
+#   times the group's points of task.yaml (GroupMin, one test a group), summed.
+#
+# On each: the committee's own answers earn 100, a contestant with only the length right on
+# tests 3 and 7 earns 90, the example contestant the checker's 66.
+#
+#   pachet.sh <source dir> <dir of the built programs> <scratch dir>
 set -euo pipefail
 src=$(realpath "$1")
-lucru=$(realpath -m "$2")
+bin=$(realpath "$2")
+lucru=$(realpath -m "$3")
 rm -rf "$lucru"
-mkdir -p "$lucru/teste"
+mkdir -p "$lucru/teste" "$lucru/jumatate"
 for n in $(seq 10); do
     printf 'fixture input %s\n' "$n" > "$lucru/teste/$n.in"
     cp "$src/examples/comisie/$n.out" "$lucru/teste/$n.out"
+    cp "$src/examples/comisie/$n.out" "$lucru/jumatate/$n.out"
 done
-bash "$src/tools/pachet-icpc.sh" "$lucru/teste" "$lucru/pachet" > /dev/null
+# Tests 3 (6 points) and 7 (14): the length right, the last intersection wrong.
+for n in 3 7; do
+    tr -s ' \n' '\n\n' < "$lucru/teste/$n.out" | sed '$s/.*/32000/' > "$lucru/jumatate/$n.out"
+done
+contestanti=("$src/examples/comisie" "$lucru/jumatate" "$src/examples/concurent")
+asteptat=(100 90 66)
 
 esec=0
-for f in problem.yaml data/testdata.yaml output_validators/tulbixa/build; do
-    [ -f "$lucru/pachet/$f" ] || { echo "FAIL: no $f in the package"; esec=1; }
-done
-grep -qx 'type: scoring' "$lucru/pachet/problem.yaml" || { echo "FAIL: problem.yaml is not a scoring problem"; esec=1; }
-grep -qx 'validation: custom score' "$lucru/pachet/problem.yaml" || { echo "FAIL: no custom score validation"; esec=1; }
-cmp -s "$lucru/teste/7.in" "$lucru/pachet/data/secret/7.in" || { echo "FAIL: 7.in not copied"; esec=1; }
-cmp -s "$lucru/teste/7.out" "$lucru/pachet/data/secret/7.ans" || { echo "FAIL: 7.out not copied as 7.ans"; esec=1; }
+greseste() { echo "FAIL: $*"; esec=1; }
 
-# The judge builds the validator in its own copy.
-cp -r "$lucru/pachet/output_validators/tulbixa" "$lucru/validator"
-"$lucru/validator/build"
+bash "$src/tools/pachet-icpc.sh" "$lucru/teste" "$lucru/icpc" 'Drum minim: test #1' > "$lucru/icpc.txt"
+grep -qx "name: 'Drum minim: test #1'" "$lucru/icpc/problem.yaml" || greseste "the problem name is not quoted"
+for f in problem.yaml .timelimit data/testdata.yaml data/secret/testdata.yaml output_validators/tulbixa/build; do
+    [ -f "$lucru/icpc/$f" ] || greseste "no $f in the ICPC package"
+done
+grep -q "data/sample" "$lucru/icpc.txt" || greseste "the script does not say what the committee adds"
+
+# The validator folder flattened, as DOMjudge zips it, and built as a judge builds it.
+mkdir -p "$lucru/validator"
+find "$lucru/icpc/output_validators" -type f -exec cp {} "$lucru/validator/" \;
+(cd "$lucru/validator" && ./build)
 [ -x "$lucru/validator/run" ] || { echo "FAIL: build made no run"; exit 1; }
 
-judeca() {  # <answers dir> prints the summed points
-    local total=0
-    for n in $(seq 10); do
-        local fb="$lucru/fb-$n"
-        rm -rf "$fb"
-        mkdir -p "$fb"
-        local rc=0
-        "$lucru/validator/run" "$lucru/pachet/data/secret/$n.in" "$lucru/pachet/data/secret/$n.ans" "$fb" \
-            < "$1/$n.out" || rc=$?
+# The flags of a test's group, split on blanks as DOMjudge splits them.
+steaguri() { sed -n "s/^output_validator_flags: *'\{0,1\}\([^']*\)'\{0,1\}$/\1/p" "$1"; }
+
+icpc() {  # <domjudge|problemtools> <answers dir>: prints the summed points
+    local fel=$1 total=0 grupa n rc
+    for grupa in "$lucru"/icpc/data/secret/*/; do
+        n=$(basename "$grupa")
+        local w="$lucru/$fel/$n"
+        rm -rf "$w"
+        mkdir -p "$w/feedback"
+        read -r -a flags <<<"$(steaguri "$grupa/testdata.yaml")"
+        rc=0
+        if [ "$fel" = domjudge ]; then
+            cp "$grupa/$n.in" "$w/testdata.in"
+            cp "$grupa/$n.ans" "$w/testdata.out"
+            (cd "$w" && "$lucru/validator/run" testdata.in testdata.out feedback/ "${flags[@]}" < "$2/$n.out") || rc=$?
+        else
+            "$lucru/validator/run" "$grupa/$n.in" "$grupa/$n.ans" "$w/feedback" "${flags[@]}" < "$2/$n.out" || rc=$?
+        fi
         case $rc in
-            42) total=$((total + $(cat "$fb/score.txt"))) ;;
+            42) total=$((total + $(cat "$w/feedback/score.txt"))) ;;
             43) ;;
-            *) echo "FAIL: test $n exited $rc" >&2 ;;
+            *) echo "FAIL: $fel test $n exited $rc" >&2 ;;
         esac
     done
     echo "$total"
 }
-t=$(judeca "$src/examples/comisie")
-[ "$t" = 100 ] || { echo "FAIL: the committee's own answers earn $t, not 100"; esec=1; }
-t=$(judeca "$src/examples/concurent")
-[ "$t" = 66 ] || { echo "FAIL: the example contestant earns $t, not 66"; esec=1; }
-[ "$esec" = 0 ] && echo "package built and judged: 100 for the committee, 66 for the contestant"
+
+bash "$src/tools/pachet-cms.sh" "$lucru/teste" "$lucru/cms" "$bin/checker-cms" > "$lucru/cms.txt"
+grep -qx "score_type: GroupMin" "$lucru/cms/task.yaml" || greseste "the CMS task is not GroupMin"
+read -r -a grupe <<<"$(sed -n 's/^score_type_parameters: //p' "$lucru/cms/task.yaml" | tr -d '[],')"
+cms() {  # <answers dir>: prints the summed points, GroupMin's way, in hundredths
+    local total=0 k rc
+    for k in $(seq 0 9); do
+        local w="$lucru/cms-sandbox/$k"
+        rm -rf "$w"
+        mkdir -p "$w"
+        cp "$lucru/cms/input/input$k.txt" "$w/input.txt"
+        cp "$lucru/cms/output/output$k.txt" "$w/correct_output.txt"
+        cp "$2/$((k + 1)).out" "$w/tulbixa.out"
+        cp "$lucru/cms/check/checker" "$w/checker"
+        rc=0
+        (cd "$w" && ./checker input.txt correct_output.txt tulbixa.out > stdout 2> stderr) || rc=$?
+        [ "$rc" = 0 ] || echo "FAIL: cms test $k exited $rc" >&2
+        local fractie puncte
+        fractie=$(head -n 1 "$w/stdout")
+        head -n 1 "$w/stderr" | grep -qE '^translate:(success|partial|wrong)$' || echo "FAIL: cms test $k said $(cat "$w/stderr")" >&2
+        puncte=${grupe[$((2 * k))]}
+        total=$((total + $(echo "$puncte * $fractie * 100 / 1" | bc)))
+    done
+    echo "$((total / 100))"
+}
+
+for i in 0 1 2; do
+    c=${contestanti[$i]}
+    for fel in domjudge problemtools; do
+        t=$(icpc "$fel" "$c")
+        [ "$t" = "${asteptat[$i]}" ] || greseste "$fel: $(basename "$c") earns $t, not ${asteptat[$i]}"
+    done
+    t=$(cms x "$c")
+    [ "$t" = "${asteptat[$i]}" ] || greseste "cms: $(basename "$c") earns $t, not ${asteptat[$i]}"
+done
+[ "$esec" = 0 ] && echo "packages judged as DOMjudge, problemtools and CMS call them: 100, 90 and 66"
 exit "$esec"

@@ -2,59 +2,63 @@
 # Writes an ICPC-format scoring package of the task, ready to upload to DOMjudge, Kattis or
 # problemtools, from the committee's own files.
 #
-#   tools/pachet-icpc.sh <tests dir> <package dir> [problem name]
+#   tools/pachet-icpc.sh <tests dir> <package dir> [problem name] [time limit in seconds]
 #
 # <tests dir> holds N.in and N.out for N from 1 to 10 (and, if the committee has one, the
 # statement in problem_statement/); nothing else is invented. The package:
 #   problem.yaml                  a scoring problem with a custom score validator
-#   data/testdata.yaml            every test judged, the points summed
-#   data/secret/N.in, N.ans       the committee's tests
+#   .timelimit                    the time limit, in seconds (DOMjudge, problemtools)
+#   data/testdata.yaml, data/secret/testdata.yaml   the groups' scores summed
+#   data/secret/N/                one test group per test: N.in, N.ans and a testdata.yaml
+#                                 whose output_validator_flags is N, the test's number, which
+#                                 the judge passes to the validator after its feedback folder
 #   output_validators/tulbixa/    the validator's sources and a build script, which the judge
 #                                 runs to compile them into run with its own C++ compiler
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
-    echo "usage: tools/pachet-icpc.sh <tests dir> <package dir> [problem name]" >&2
+    echo "usage: tools/pachet-icpc.sh <tests dir> <package dir> [problem name] [time limit in seconds]" >&2
     exit 2
 fi
 teste=$(realpath "$1")
 pachet=$(realpath -m "$2")
 nume=${3:-tulbixa}
+timp=${4:-1}
 sursa=$(cd "$(dirname "$0")/../src" && pwd)
 
-for n in $(seq 10); do
-    for f in "$n.in" "$n.out"; do
-        [ -f "$teste/$f" ] || { echo "missing $teste/$f" >&2; exit 1; }
-    done
-done
-if [ -e "$pachet" ] && [ -n "$(ls -A "$pachet")" ]; then
-    echo "$pachet exists and is not empty" >&2
-    exit 1
-fi
+. "$(dirname "$0")/pachet-comun.sh"
+verifica_teste "$teste"
+verifica_timp "$timp"
+verifica_gol "$pachet"
+
 
 mkdir -p "$pachet/data/secret" "$pachet/output_validators/tulbixa"
 cat > "$pachet/problem.yaml" <<YAML
-name: $nume
+name: $(yaml_sir "$nume")
 type: scoring
 validation: custom score
 YAML
-# A wrong test must not stop the others; the test's points are what the validator gives.
-cat > "$pachet/data/testdata.yaml" <<YAML
-on_reject: continue
+echo "$timp" > "$pachet/.timelimit"
+# A wrong test must not stop the others; a group's score is what the validator gives its test,
+# and the problem's the sum of the groups'.
+grupa='on_reject: continue
 grading: default
-grader_flags: sum
-YAML
+grader_flags: sum'
+echo "$grupa" > "$pachet/data/testdata.yaml"
+echo "$grupa" > "$pachet/data/secret/testdata.yaml"
 for n in $(seq 10); do
-    cp "$teste/$n.in" "$pachet/data/secret/$n.in"
-    cp "$teste/$n.out" "$pachet/data/secret/$n.ans"
+    d="$pachet/data/secret/$n"
+    mkdir -p "$d"
+    cp "$teste/$n.in" "$d/$n.in"
+    cp "$teste/$n.out" "$d/$n.ans"
+    printf '%s\noutput_validator_flags: %s\n' "$grupa" "$(yaml_sir "$n")" > "$d/testdata.yaml"
 done
 if [ -d "$teste/problem_statement" ]; then
     cp -r "$teste/problem_statement" "$pachet/"
 fi
 
 v="$pachet/output_validators/tulbixa"
-surse=$("$(dirname "$0")/surse.sh" "$sursa/checker_icpc.cpp")
-for f in $surse; do
+for f in $("$(dirname "$0")/surse.sh" "$sursa/checker_icpc.cpp"); do
     cp "$f" "$v/"
 done
 cat > "$v/build" <<'SH'
@@ -65,4 +69,12 @@ cd "$(dirname "$0")"
 ${CXX:-g++} -std=c++20 -O2 -o run *.cpp
 SH
 chmod +x "$v/build"
-echo "package written to $pachet"
+cat <<EOF
+package written to $pachet
+what the committee still adds before uploading it:
+  problem_statement/problem.en.tex   the statement$([ -d "$teste/problem_statement" ] && echo " (copied from $teste)")
+  data/sample/                       sample tests shown to the contestants (N.in, N.ans)
+  input_format_validators/           a program that checks each N.in
+  submissions/accepted/              the committee's solution, and others it wants checked
+then: (cd $pachet && zip -r ../$(basename "$pachet").zip .)
+EOF

@@ -1,0 +1,80 @@
+// The platform layer in the C++ standard library alone, for a judge that compiles a checker
+// from one source file (Polygon): no console to clear, no transcoding, files through stdio.
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "codare.hpp"
+#include "platforma.hpp"
+
+namespace platforma {
+
+namespace {
+
+std::FILE* fp(std::intptr_t h) { return reinterpret_cast<std::FILE*>(h); }
+std::intptr_t ip(std::FILE* f) { return f ? reinterpret_cast<std::intptr_t>(f) : -1; }
+
+void scrie_tot(std::FILE* f, std::string_view s)
+{
+    std::fwrite(s.data(), 1, s.size(), f);
+    std::fflush(f);
+}
+
+}  // namespace
+
+void porneste() {}
+
+void curata_ecran() {}
+
+void scrie_text(std::string_view text) { scrie_tot(stdout, codifica(text, codare::cp437)); }
+
+void scrie_octeti_crlf(std::string_view text) { scrie_tot(stdout, codifica(text, codare::cp437)); }
+
+void scrie_eroare_crlf(std::string_view text) { scrie_tot(stderr, codifica(text, codare::cp437)); }
+
+void scrie_octeti(canal c, std::string_view bytes) { scrie_tot(c == canal::iesire ? stdout : stderr, bytes); }
+
+fisier fisier::citire(const char* nume)
+{
+    // Only a regular file is opened, so that a FIFO or a device is never waited on.
+    std::error_code ec;
+    const auto st = std::filesystem::status(nume, ec);
+    if (ec || !std::filesystem::exists(st))
+        return esec(stare_deschidere::lipsa);
+    if (std::filesystem::is_directory(st))
+        return esec(stare_deschidere::director);
+    if (!std::filesystem::is_regular_file(st))
+        return esec(stare_deschidere::nu_e_fisier);
+    errno = 0;
+    std::FILE* f = std::fopen(nume, "rb");
+    if (!f)
+        return esec(errno == EACCES ? stare_deschidere::fara_drept : stare_deschidere::alta);
+    return fisier(ip(f));
+}
+
+fisier fisier::adaugare(const char* nume) { return fisier(ip(std::fopen(nume, "ab"))); }
+
+fisier fisier::creare(const char* nume) { return fisier(ip(std::fopen(nume, "wb"))); }
+
+fisier fisier::intrare_standard() { return fisier(ip(stdin), false); }
+
+std::size_t fisier::citeste(std::span<char> buf) { return std::fread(buf.data(), 1, buf.size(), fp(h)); }
+
+bool fisier::scrie(std::string_view bytes)
+{
+    const std::size_t n = std::fwrite(bytes.data(), 1, bytes.size(), fp(h));
+    return std::fflush(fp(h)) == 0 && n == bytes.size();
+}
+
+bool fisier::inchide()
+{
+    if (h == -1)
+        return true;
+    const bool ok = !propriu || std::fclose(fp(h)) == 0;
+    h = -1;
+    return ok;
+}
+
+}  // namespace platforma

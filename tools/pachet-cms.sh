@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Writes a CMS task of the task, in the layout that cmsImportTask's Italian YAML loader reads,
+# from the committee's own files and a built checker-cms.
+#
+#   tools/pachet-cms.sh <tests dir> <task dir> <checker-cms> [title] [time limit s] [memory MiB]
+#
+# <tests dir> holds N.in and N.out for N from 1 to 10 (and, if the committee has one, the
+# statement as statement.pdf). The task:
+#   task.yaml            a Batch task reading tulbixa.in and writing tulbixa.out, scored
+#                        GroupMin with one group per test: the group's points are the
+#                        table's, times the fraction that the comparator gives its test
+#   input/inputK.txt, output/outputK.txt   test K+1 (CMS counts from 0)
+#   check/checker        the comparator; link checker-cms statically (the release build
+#                        does), since it runs inside CMS's sandbox
+#   statement/statement.pdf   when the committee gave one
+set -euo pipefail
+
+if [ $# -lt 3 ]; then
+    echo "usage: tools/pachet-cms.sh <tests dir> <task dir> <checker-cms> [title] [time limit s] [memory MiB]" >&2
+    exit 2
+fi
+teste=$(realpath "$1")
+sarcina=$(realpath -m "$2")
+comparator=$(realpath "$3")
+titlu=${4:-Tulbixa}
+timp=${5:-1}
+memorie=${6:-256}
+# The table's points of tests 1 to 10: a perfect contestant earns 100.
+puncte=(2 4 6 6 8 10 14 14 16 20)
+
+. "$(dirname "$0")/pachet-comun.sh"
+verifica_teste "$teste"
+[ -x "$comparator" ] || { echo "$comparator is not an executable checker-cms" >&2; exit 1; }
+verifica_timp "$timp"
+[[ $memorie =~ ^[0-9]+$ ]] || { echo "the memory limit must be a whole number of MiB, not '$memorie'" >&2; exit 2; }
+verifica_gol "$sarcina"
+
+
+mkdir -p "$sarcina/input" "$sarcina/output" "$sarcina/check"
+grupe=""
+for n in $(seq 10); do
+    cp "$teste/$n.in" "$sarcina/input/input$((n - 1)).txt"
+    cp "$teste/$n.out" "$sarcina/output/output$((n - 1)).txt"
+    grupe+="${grupe:+, }[${puncte[$((n - 1))]}, 1]"
+done
+cp "$comparator" "$sarcina/check/checker"
+chmod 755 "$sarcina/check/checker"
+cat > "$sarcina/task.yaml" <<YAML
+name: tulbixa
+title: $(yaml_sir "$titlu")
+time_limit: $timp
+memory_limit: $memorie
+infile: tulbixa.in
+outfile: tulbixa.out
+n_input: 10
+score_type: GroupMin
+score_type_parameters: [$grupe]
+public_testcases: ''
+token_mode: disabled
+YAML
+declaratie=""
+if [ -f "$teste/statement.pdf" ]; then
+    mkdir -p "$sarcina/statement"
+    cp "$teste/statement.pdf" "$sarcina/statement/statement.pdf"
+    declaratie=" (statement.pdf copied)"
+fi
+cat <<EOF
+task written to $sarcina$declaratie
+to import it: cmsImportTask $sarcina$([ -n "$declaratie" ] || echo " --no-statement   (or add statement/statement.pdf first)")
+what the committee may still add: att/ (files for the contestants), public_testcases in
+task.yaml (the tests whose results the contestants see, counted from 0)
+EOF
