@@ -64,3 +64,32 @@ std::string codifica(std::string_view text, codare c)
     }
     return out;
 }
+
+std::string cp437_in_utf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (char ch : text) {
+        auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80)
+            adauga_utf8(out, cp437[b - 0x80]);
+        else
+            out += ch;
+    }
+    return out;
+}
+
+std::string escapat_marcaj(std::string_view text, bool control_ca_punct)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += control_ca_punct && c >= 0 && c <= 31 ? '.' : c;
+        }
+    }
+    return out;
+}

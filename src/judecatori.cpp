@@ -3,27 +3,11 @@
 #include <string>
 
 #include "citire.hpp"
+#include "codare.hpp"
 
 namespace {
 
 using std::to_string;
-
-// The message as testlib writes it into its XML: the four markup characters as entities, and
-// every control character as a dot.
-std::string escapat_xml(std::string_view s)
-{
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c >= 0 && c <= 31 ? '.' : c;
-        }
-    }
-    return out;
-}
 
 std::string text_puncte(std::int16_t n) { return to_string(n) + (n == 1 ? " point" : " points"); }
 
@@ -131,7 +115,7 @@ verdict_testlib pentru_testlib(const test_judecat& j, const apel_testlib& apel)
     v.fisier = std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"") + rezultat + "\"";
     if (!puncte.empty())
         v.fisier += " points = \"" + puncte + "\"";
-    v.fisier += ">" + escapat_xml(mesaj) + "</result>\n";
+    v.fisier += ">" + escapat_marcaj(mesaj, true) + "</result>\n";
     return v;
 }
 

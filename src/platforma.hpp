@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "citire.hpp"
 
@@ -38,6 +41,27 @@ enum class canal { iesire, eroare };
 
 /// Writes `bytes` to standard output or standard error exactly as they are.
 void scrie_octeti(canal c, std::string_view bytes);
+
+/// Whether standard output is a terminal (or a Windows console).
+bool iesire_terminal();
+
+/// The full path of the running program, or empty when it cannot be found.
+std::string cale_program();
+
+/// Runs `program` with `argumente` in the folder `dosar`, with no terminal or console of its
+/// own (so it can clear no screen), standard input empty, and standard output and standard
+/// error into the files `iesire` and `erori`, created anew. Returns its exit status, or -1
+/// when it could not be started or was killed.
+int ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
+            const std::string& iesire, const std::string& erori);
+
+/// How many threads the processor runs at once; at least 1.
+unsigned nuclee();
+
+/// Runs `lucru` on `n` threads at once (1 to 64) and returns when every one has returned.
+/// Meanwhile the calling thread calls `intre_timp` about ten times a second, and once more at
+/// the end.
+void in_paralel(unsigned n, const std::function<void()>& lucru, const std::function<void()>& intre_timp);
 
 /// Why a file could not be opened for reading.
 enum class stare_deschidere {
@@ -96,6 +120,7 @@ public:
     bool inchide();
 
 private:
+    friend stare_deschidere copiaza_obisnuit(const char* din, const char* in, bool urmeaza_legaturi);
     explicit fisier(std::intptr_t handle, bool al_meu = true) : h(handle), propriu(al_meu) {}
     static fisier esec(stare_deschidere de_ce)
     {
@@ -110,6 +135,12 @@ private:
     std::intptr_t zavor = -1;  // the second handle whose lock serialises appends
 #endif
 };
+
+/// Copies the file `din` to `in`, which must not exist yet, when `din` is a regular file; with
+/// `urmeaza_legaturi` false, a symbolic link counts as no file at all. Opening never blocks and
+/// the copy stops at the size the file had when opened, so a file that something keeps
+/// writing cannot make it endless. `deschis` when copied.
+stare_deschidere copiaza_obisnuit(const char* din, const char* in, bool urmeaza_legaturi);
 
 inline const char* text_stare(stare_deschidere s)
 {

@@ -1,14 +1,23 @@
 #include "platforma.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <langinfo.h>
 #include <sys/stat.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "codare.hpp"
@@ -33,6 +42,42 @@ void scrie_tot(int fd, std::string_view s)
 }
 
 int fd(std::intptr_t h) { return static_cast<int>(h); }
+
+// Why open() refused a file for reading.
+stare_deschidere stare_din_errno(int e)
+{
+    switch (e) {
+    case ENOENT:
+    case ENOTDIR: return stare_deschidere::lipsa;
+    case EACCES:
+    case EPERM: return stare_deschidere::fara_drept;
+    case ENXIO:                                        // a FIFO with no writer
+    case ELOOP: return stare_deschidere::nu_e_fisier;  // a link, where links are not followed
+    default: return stare_deschidere::alta;
+    }
+}
+
+// Opens a regular file for reading without blocking; -1 with `s` saying why not.
+int deschide_obisnuit(const char* nume, int steaguri, stare_deschidere& s, struct stat& st)
+{
+    int f = ::open(nume, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | steaguri);
+    if (f < 0) {
+        s = stare_din_errno(errno);
+        return -1;
+    }
+    if (::fstat(f, &st) != 0) {
+        ::close(f);
+        s = stare_deschidere::alta;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(f);
+        s = S_ISDIR(st.st_mode) ? stare_deschidere::director : stare_deschidere::nu_e_fisier;
+        return -1;
+    }
+    s = stare_deschidere::deschis;
+    return f;
+}
 
 }  // namespace
 
@@ -72,27 +117,10 @@ void scrie_octeti(canal c, std::string_view bytes)
 fisier fisier::citire(const char* nume)
 {
     // Non-blocking, so that a FIFO with no writer is refused instead of waited on.
-    int f = ::open(nume, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (f < 0) {
-        switch (errno) {
-        case ENOENT:
-        case ENOTDIR: return esec(stare_deschidere::lipsa);
-        case EACCES:
-        case EPERM: return esec(stare_deschidere::fara_drept);
-        case ENXIO: return esec(stare_deschidere::nu_e_fisier);  // a FIFO with no writer
-        default: return esec(stare_deschidere::alta);
-        }
-    }
+    stare_deschidere s;
     struct stat st;
-    if (::fstat(f, &st) != 0) {
-        ::close(f);
-        return esec(stare_deschidere::alta);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(f);
-        return esec(S_ISDIR(st.st_mode) ? stare_deschidere::director : stare_deschidere::nu_e_fisier);
-    }
-    return fisier(f);
+    const int f = deschide_obisnuit(nume, 0, s, st);
+    return f < 0 ? esec(s) : fisier(f);
 }
 
 fisier fisier::adaugare(const char* nume)
@@ -144,6 +172,117 @@ bool fisier::inchide()
     int r = propriu ? ::close(fd(h)) : 0;
     h = -1;
     return r == 0;
+}
+
+bool iesire_terminal() { return ::isatty(STDOUT_FILENO) == 1; }
+
+std::string cale_program()
+{
+    char b[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", b, sizeof b);
+    return n > 0 ? std::string(b, static_cast<std::size_t>(n)) : std::string();
+}
+
+int ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
+            const std::string& iesire, const std::string& erori)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : argumente)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    // posix_spawn, not fork: it does not copy the address space of a program with many threads.
+    // A session of its own has no controlling terminal, so the checker clears no screen.
+    posix_spawn_file_actions_t fa;
+    posix_spawnattr_t at;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawnattr_init(&at);
+    posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSID);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, iesire.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    posix_spawn_file_actions_addopen(&fa, 2, erori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    posix_spawn_file_actions_addchdir_np(&fa, dosar.c_str());
+    pid_t pid = -1;
+    const int r = posix_spawn(&pid, program.c_str(), &fa, &at, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    posix_spawnattr_destroy(&at);
+    if (r != 0)
+        return -1;
+    int st = 0;
+    while (::waitpid(pid, &st, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+stare_deschidere copiaza_obisnuit(const char* din, const char* in, bool urmeaza_legaturi)
+{
+    stare_deschidere s;
+    struct stat st;
+    const int f = deschide_obisnuit(din, urmeaza_legaturi ? 0 : O_NOFOLLOW, s, st);
+    if (f < 0)
+        return s;
+    const int g = ::open(in, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (g < 0) {
+        ::close(f);
+        return stare_deschidere::alta;
+    }
+    char buf[1 << 16];
+    auto ramas = static_cast<std::uint64_t>(st.st_size);
+    bool bun = true;
+    while (ramas > 0) {
+        const ssize_t n = ::read(f, buf, static_cast<std::size_t>(std::min<std::uint64_t>(ramas, sizeof buf)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;  // the file shrank, or a read error ended it: what was read is its content
+        std::string_view parte(buf, static_cast<std::size_t>(n));
+        while (!parte.empty()) {
+            const ssize_t w = ::write(g, parte.data(), parte.size());
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0) {
+                bun = false;
+                break;
+            }
+            parte.remove_prefix(static_cast<std::size_t>(w));
+        }
+        if (!bun)
+            break;
+        ramas -= static_cast<std::uint64_t>(n);
+    }
+    ::close(f);
+    bun = ::close(g) == 0 && bun;
+    return bun ? stare_deschidere::deschis : stare_deschidere::alta;
+}
+
+unsigned nuclee() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+void in_paralel(unsigned n, const std::function<void()>& lucru, const std::function<void()>& intre_timp)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    unsigned gata = 0;
+    std::vector<std::thread> fire;
+    for (unsigned i = 0; i < n; ++i)
+        fire.emplace_back([&] {
+            lucru();
+            const std::lock_guard<std::mutex> l(m);
+            ++gata;
+            cv.notify_one();
+        });
+    {
+        std::unique_lock<std::mutex> l(m);
+        while (!cv.wait_for(l, std::chrono::milliseconds(100), [&] { return gata == n; })) {
+            l.unlock();
+            intre_timp();
+            l.lock();
+        }
+    }
+    for (std::thread& t : fire)
+        t.join();
+    intre_timp();
 }
 
 }  // namespace platforma

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "codare.hpp"
 #include "platforma_windows.hpp"
@@ -194,6 +195,163 @@ bool fisier::inchide()
     const bool ok = !propriu || CloseHandle(hh(h));
     h = -1;
     return ok;
+}
+
+bool iesire_terminal()
+{
+    DWORD mod = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) != 0;
+}
+
+std::string cale_program()
+{
+    std::string b(32768, '\0');
+    const DWORD n = GetModuleFileNameA(nullptr, b.data(), static_cast<DWORD>(b.size()));
+    b.resize(n < b.size() ? n : 0);
+    return b;
+}
+
+namespace {
+
+// One argument as the C runtime's command-line parser reads it back: in quotes, with the
+// backslashes before a quote doubled.
+void adauga_argument(std::string& linie, const std::string& a)
+{
+    if (!linie.empty())
+        linie += ' ';
+    linie += '"';
+    std::size_t bare = 0;
+    for (char c : a) {
+        if (c == '\\') {
+            ++bare;
+            continue;
+        }
+        linie.append(c == '"' ? 2 * bare + 1 : bare, '\\');
+        bare = 0;
+        linie += c;
+    }
+    linie.append(2 * bare, '\\');
+    linie += '"';
+}
+
+// Handles made inheritable for one child must not reach a child that another thread starts
+// meanwhile, so starting a child is done one at a time.
+CRITICAL_SECTION* pornire()
+{
+    static CRITICAL_SECTION cs;
+    static const bool gata = (InitializeCriticalSection(&cs), true);
+    (void)gata;
+    return &cs;
+}
+
+}  // namespace
+
+int ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
+            const std::string& iesire, const std::string& erori)
+{
+    std::string linie;
+    adauga_argument(linie, program);
+    for (const std::string& a : argumente)
+        adauga_argument(linie, a);
+    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+    PROCESS_INFORMATION pi{};
+    EnterCriticalSection(pornire());
+    HANDLE in = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, OPEN_EXISTING, 0, nullptr);
+    HANDLE out =
+        CreateFileA(iesire.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE err =
+        CreateFileA(erori.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    BOOL pornit = FALSE;
+    if (in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE) {
+        STARTUPINFOA si{};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdInput = in;
+        si.hStdOutput = out;
+        si.hStdError = err;
+        // With no console of its own the checker has no screen to clear.
+        pornit = CreateProcessA(program.c_str(), linie.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr,
+                                dosar.c_str(), &si, &pi);
+    }
+    for (HANDLE h : {in, out, err})
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    LeaveCriticalSection(pornire());
+    if (!pornit)
+        return -1;
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    DWORD cod = 0;
+    const bool bun = GetExitCodeProcess(pi.hProcess, &cod);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    return bun ? static_cast<int>(cod) : -1;
+}
+
+stare_deschidere copiaza_obisnuit(const char* din, const char* in, bool urmeaza_legaturi)
+{
+    const DWORD atribute = GetFileAttributesA(din);
+    if (atribute == INVALID_FILE_ATTRIBUTES)
+        return stare_deschidere::lipsa;
+    if (!urmeaza_legaturi && (atribute & FILE_ATTRIBUTE_REPARSE_POINT))
+        return stare_deschidere::nu_e_fisier;
+    fisier f = fisier::citire(din);
+    if (!f)
+        return f.stare();
+    LARGE_INTEGER marime{};
+    if (!GetFileSizeEx(hh(f.h), &marime))
+        return stare_deschidere::alta;
+    HANDLE g = CreateFileA(in, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (g == INVALID_HANDLE_VALUE)
+        return stare_deschidere::alta;
+    std::vector<char> buf(1 << 16);
+    auto ramas = static_cast<unsigned long long>(marime.QuadPart);
+    bool bun = true;
+    while (ramas > 0 && bun) {
+        const std::size_t n =
+            f.citeste({buf.data(), static_cast<std::size_t>(std::min<unsigned long long>(ramas, buf.size()))});
+        if (n == 0)
+            break;
+        DWORD scris = 0;
+        bun = WriteFile(g, buf.data(), static_cast<DWORD>(n), &scris, nullptr) && scris == n;
+        ramas -= n;
+    }
+    bun = CloseHandle(g) && bun;
+    return bun ? stare_deschidere::deschis : stare_deschidere::alta;
+}
+
+unsigned nuclee()
+{
+    SYSTEM_INFO si;
+    GetSystemInfo(&si);
+    return si.dwNumberOfProcessors > 0 ? si.dwNumberOfProcessors : 1;
+}
+
+namespace {
+
+DWORD WINAPI fir(LPVOID p)
+{
+    (*static_cast<const std::function<void()>*>(p))();
+    return 0;
+}
+
+}  // namespace
+
+void in_paralel(unsigned n, const std::function<void()>& lucru, const std::function<void()>& intre_timp)
+{
+    std::vector<HANDLE> fire;
+    for (unsigned i = 0; i < n; ++i) {
+        HANDLE h = CreateThread(nullptr, 0, fir, const_cast<std::function<void()>*>(&lucru), 0, nullptr);
+        if (h)
+            fire.push_back(h);
+    }
+    if (fire.empty())
+        lucru();
+    while (!fire.empty() &&
+           WaitForMultipleObjects(static_cast<DWORD>(fire.size()), fire.data(), TRUE, 100) == WAIT_TIMEOUT)
+        intre_timp();
+    for (HANDLE h : fire)
+        CloseHandle(h);
+    intre_timp();
 }
 
 }  // namespace platforma

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Times judging a whole contest: judeca on all cores, judeca on one, and the per-test loop a
+# committee would write around the checker (the README's, with its fixes), side by side in
+# rounds that turn their order; figures are medians over the rounds.
+#
+#   concurs.sh <judeca> <checker> <source dir> <out dir> [contestants] [rounds]
+#
+# The contest: the example committee's ten answers; contestant k gets the committee's own
+# answers, the example contestant's, or those with some answers missing, by k modulo 4.
+# Writes the table to <out dir>/concurs.md.
+set -euo pipefail
+export LC_ALL=C
+
+# The loop's checker clears the terminal on every run; timed runs have none.
+if [ -z "${RULEAZA_FARA_TERMINAL:-}" ]; then
+    RULEAZA_FARA_TERMINAL=1 exec setsid -w bash "$0" "$@"
+fi
+
+judeca=$(realpath "$1")
+checker=$(realpath "$2")
+src=$(realpath "$3")
+iesire=$(realpath -m "$4")
+n=${5:-1000}
+runde=${6:-3}
+lucru="$iesire/concurs"
+rm -rf "$lucru"
+mkdir -p "$lucru/concurenti"
+cp -r "$src/examples/comisie" "$lucru/comisie"
+for k in $(seq "$n"); do
+    d="$lucru/concurenti/c$k"
+    mkdir "$d"
+    case $((k % 4)) in
+        0) cp "$src"/examples/comisie/*.out "$d/" ;;
+        1) cp "$src"/examples/concurent/*.out "$d/" ;;
+        2) cp "$src"/examples/concurent/[1-5].out "$d/" ;;
+        3) cp "$src"/examples/comisie/[2468].out "$d/" ;;
+    esac
+done
+
+# Microseconds that "$@" takes, its output discarded.
+durata() {
+    local s=$EPOCHREALTIME
+    "$@" > /dev/null 2>&1
+    local e=$EPOCHREALTIME
+    echo $(( ${e/./} - ${s/./} ))
+}
+mediana() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# The per-test loop, one contestant after the other, in one scratch folder.
+bucla() {
+    local s="$lucru/bucla" c id
+    rm -rf "$s" "$lucru/bucla-rezultate"
+    mkdir -p "$s" "$lucru/bucla-rezultate"
+    cp "$lucru"/comisie/*.out "$s/"
+    cd "$s"
+    for c in "$lucru"/concurenti/*/; do
+        rm -f punctaj.txt
+        for id in 1 2 3 4 5 6 7 8 9 10; do
+            rm -f tulbixa.out
+            if [ -f "$c$id.out" ]; then cp "$c$id.out" tulbixa.out; fi
+            "$checker" "$id"
+        done
+        mv punctaj.txt "$lucru/bucla-rezultate/$(basename "$c").txt"
+    done
+    cd "$lucru"
+}
+cu_judeca() {  # <jobs>
+    rm -rf "$lucru/rez"
+    "$judeca" "$lucru/comisie" "$lucru"/concurenti/* -o "$lucru/rez" -j "$1" --checker "$checker"
+}
+
+nuclee=$(nproc)
+declare -A t=()
+comenzi=(judeca_toate judeca_1 bucla)
+for r in $(seq "$runde"); do
+    for i in 0 1 2; do
+        c=${comenzi[$(((i + r) % 3))]}
+        case $c in
+            judeca_toate) t[$c]+="$(durata cu_judeca "$nuclee") " ;;
+            judeca_1) t[$c]+="$(durata cu_judeca 1) " ;;
+            bucla) t[$c]+="$(durata bucla) " ;;
+        esac
+    done
+done
+# The loop and judeca must agree on every contestant's score file.
+for f in "$lucru"/bucla-rezultate/*.txt; do
+    cmp -s "$f" "$lucru/rez/$(basename "$f" .txt)/punctaj.txt" || { echo "FAIL: $(basename "$f" .txt) differs"; exit 1; }
+done
+med() { tr ' ' '\n' <<<"${t[$1]}" | grep . | mediana; }
+sec() { awk -v u="$1" 'BEGIN { printf "%.2f", u / 1e6 }'; }
+bucla_us=$(med bucla)
+{
+    echo "| $n contestants, 10 tests each ($((n * 10)) checker runs) | seconds | per-test loop / this |"
+    echo "|---|---|---|"
+    echo "| judeca -j $nuclee (all cores) | $(sec "$(med judeca_toate)") | $(awk -v a="$bucla_us" -v b="$(med judeca_toate)" 'BEGIN { printf "%.2f", a / b }') |"
+    echo "| judeca -j 1 | $(sec "$(med judeca_1)") | $(awk -v a="$bucla_us" -v b="$(med judeca_1)" 'BEGIN { printf "%.2f", a / b }') |"
+    echo "| per-test loop (cp and checker in a shell) | $(sec "$bucla_us") | 1.00 |"
+    echo ""
+    echo "Medians of $runde rounds on $nuclee cores; every contestant's punctaj.txt is the same both ways."
+} | tee "$iesire/concurs.md"

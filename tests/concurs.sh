@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# judeca on a whole contest, against the checker run by hand in the same scratch layout:
+#
+# - contestants whose answers are right, half right, wrong, garbage, missing, a FIFO, links to
+#   /dev/zero and /dev/urandom, a directory, a dangling link and a link to the committee's own
+#   answer (a link is never followed: it counts as missing), and a contestant folder that does
+#   not exist; the committee's answer of test 11 a dangling link;
+# - committee answers 8 and 9 alike, and a contestant with 8 and no 9: 9 earns 0;
+# - names with a comma, quotes, <, & and Romanian diacritics, in the CSV and the page;
+# - -j 1 and -j 8 giving the same results folder;
+# - the errors that write nothing: no committee folder, an empty one, a results folder that
+#   is already there.
+#
+#   concurs.sh <dir of judeca and checker> <scratch dir>
+set -euo pipefail
+bin=$(realpath "$1")
+lucru=$(realpath -m "$2")
+src=$(cd "$(dirname "$0")/.." && pwd)
+rm -rf "$lucru"
+mkdir -p "$lucru"
+cd "$lucru"
+
+esec=0
+greseste() { echo "FAIL: $*"; esec=1; }
+
+mkdir comisie
+cp "$src"/examples/comisie/*.out comisie/
+cp comisie/8.out comisie/9.out
+ln -s lipseste.out comisie/11.out
+
+mkdir drept jumatate gresit 'Ion, "Popescu"' '<b>&x' 'Ștefan Țânțăreanu'
+for n in $(seq 10); do
+    cp comisie/$n.out drept/
+    # The length right, the first intersection wrong; the length wrong.
+    awk 'NR == 1 { print; next } { $1 = $1 + 1000 } 1' comisie/$n.out > jumatate/$n.out
+    awk 'NR == 1 { $1 = $1 + 1 } 1' comisie/$n.out > gresit/$n.out
+done
+head -c 300 /dev/urandom > '<b>&x/1.out'
+printf 'drumul are lungimea 12\n' > '<b>&x/2.out'
+printf '\x1a12 1 5' > '<b>&x/3.out'
+cp jumatate/4.out '<b>&x/4.out'
+p='Ion, "Popescu"'
+mkfifo "$p/1.out"
+ln -s /dev/zero "$p/2.out"
+ln -s /dev/urandom "$p/3.out"
+mkdir "$p/4.out"
+ln -s nicaieri "$p/5.out"
+ln -s "$lucru/comisie/6.out" "$p/6.out"
+cp drept/7.out "$p/7.out"
+for n in $(seq 8); do cp drept/$n.out 'Ștefan Țânțăreanu/'; done
+contestanti=(drept jumatate gresit "$p" '<b>&x' 'Ștefan Țânțăreanu' absent)
+
+ruleaza_judeca() {  # <results dir> <jobs>
+    timeout 60 "$bin/judeca" comisie "${contestanti[@]}" -o "$1" -j "$2" > "$1.iesire" 2> "$1.erori"
+}
+rc=0; ruleaza_judeca r1 1 || rc=$?
+[ "$rc" = 0 ] || greseste "judeca -j 1 exited $rc: $(cat r1.erori)"
+rc=0; ruleaza_judeca r8 8 || rc=$?
+[ "$rc" = 0 ] || greseste "judeca -j 8 exited $rc"
+diff -r r1 r8 > /dev/null || greseste "-j 1 and -j 8 give different results"
+grep -q "absent" r1.erori || greseste "the missing contestant folder is not reported"
+
+# The per-test loop by hand, in the same scratch layout: a copy of the committee's answer, the
+# contestant's answer as tulbixa.out only when it is a regular file and no link, the
+# contestant's punctaj.txt carried from test to test.
+teste=(1 2 3 4 5 6 7 8 9 10 11)
+for c in "${contestanti[@]}"; do
+    m="$lucru/mana/$c"
+    mkdir -p "$m"
+    for id in "${teste[@]}"; do
+        d="$lucru/scratch"
+        rm -rf "$d"
+        mkdir -p "$d"
+        if [ -f "comisie/$id.out" ]; then cp -L "comisie/$id.out" "$d/"; fi
+        if [ -f "$c/$id.out" ] && [ ! -L "$c/$id.out" ]; then cp "$c/$id.out" "$d/tulbixa.out"; fi
+        if [ -f "$m/punctaj.txt" ]; then cp "$m/punctaj.txt" "$d/"; fi
+        (cd "$d" && setsid -w "$bin/checker" "$id" > "$m/$id.txt" 2> /dev/null < /dev/null)
+        if [ -f "$d/punctaj.txt" ]; then cp "$d/punctaj.txt" "$m/"; fi
+    done
+    for f in punctaj.txt "${teste[@]/%/.txt}"; do
+        cmp -s "$m/$f" "r1/$c/$f" || greseste "$c: $f differs from the checker's own run"
+    done
+done
+tr -d '\r' < "r1/Ștefan Țânțăreanu/9.txt" | grep -qx 'Fisierul tulbixa.out  nu exista!' || greseste "test 9 without an answer"
+tr -d '\r' < "r1/Ștefan Țânțăreanu/10.txt" | grep -qx 'Fisierul tulbixa.out  nu exista!' || greseste "test 10 without an answer"
+tr -d '\r' < "r1/drept/11.txt" | grep -qx 'Fisierul comisiei nu exista!' || greseste "test 11 without the committee's answer"
+LC_ALL=C grep -q $'\xcd' r1/jumatate/7.txt || greseste "the report is not code page 437"
+grep -q '═' r1/jumatate/7.utf8.txt || greseste "the UTF-8 copy has no ═"
+
+# The CSV, one row per contestant in the order given, names quoted where they must be.
+asteptat='concurent,1,2,3,4,5,6,7,8,9,10,11,total
+drept,2,4,6,6,8,10,14,14,16,20,,100
+jumatate,1,2,3,3,4,5,7,7,8,10,,50
+gresit,0,0,0,0,0,0,0,0,0,0,,0
+"Ion, ""Popescu""",0,0,0,0,0,0,14,0,0,0,,14
+<b>&x,0,0,0,3,0,0,0,0,0,0,,3
+Ștefan Țânțăreanu,2,4,6,6,8,10,14,14,0,0,,64
+absent,0,0,0,0,0,0,0,0,0,0,,0'
+[ "$(tr -d '\r' < r1/rezultate.csv)" = "$asteptat" ] || { greseste "rezultate.csv:"; cat r1/rezultate.csv; }
+grep -q '<td class="nume">&lt;b&gt;&amp;x</td>' r1/rezultate.html || greseste "the page does not escape <b>&x"
+grep -q '<td class="nume">Ion, &quot;Popescu&quot;</td>' r1/rezultate.html || greseste "the page does not escape the quotes"
+grep -q 'Ștefan Țânțăreanu' r1/rezultate.html || greseste "the page lost the diacritics"
+grep -q 'rezultate.html' r1.iesire || greseste "judeca does not say where the page is"
+
+# Errors: a clear message, exit status 2, nothing written.
+verifica_eroare() {  # <what> <results dir> <args...>
+    local ce=$1 r=$2 rc=0
+    shift 2
+    "$bin/judeca" "$@" -o "$r" > /dev/null 2> eroare.txt || rc=$?
+    [ "$rc" = 2 ] && [ -s eroare.txt ] || greseste "$ce: exit $rc"
+}
+verifica_eroare "no committee folder" nou1 nicaieri drept
+[ ! -e nou1 ] || greseste "no committee folder: a results folder was written"
+mkdir goala
+verifica_eroare "an empty committee folder" nou2 goala drept
+[ ! -e nou2 ] || greseste "an empty committee folder: a results folder was written"
+verifica_eroare "an existing results folder" r1 comisie drept
+diff -r r1 r8 > /dev/null || greseste "an existing results folder was changed"
+
+[ "$esec" = 0 ] && echo "judeca agrees with the checker on ${#contestanti[@]} contestants and ${#teste[@]} tests"
+exit "$esec"

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""The results page in a real browser: headless Chromium renders judeca's page to a
+screenshot, which must not be blank, and dumps its DOM, whose ranking and totals must be the
+CSV's.
+
+    pagina.py <chromium> <results dir> <scratch dir>
+
+Exits 77 (skipped) when the browser is not installed."""
+import csv
+import html.parser
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import zlib
+
+chromium, rezultate, lucru = sys.argv[1:4]
+if not shutil.which(chromium):
+    print(f"{chromium} is not installed: skipped")
+    sys.exit(77)
+os.makedirs(lucru, exist_ok=True)
+pagina = "file://" + os.path.abspath(os.path.join(rezultate, "rezultate.html"))
+steaguri = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--user-data-dir=" + os.path.join(lucru, "profil"),
+            "--window-size=1000,600"]
+if hasattr(os, "geteuid") and os.geteuid() == 0:
+    steaguri.append("--no-sandbox")  # Chromium will not start as root without it
+imagine = os.path.join(lucru, "pagina.png")
+subprocess.run([chromium, *steaguri, "--screenshot=" + imagine, pagina], check=True, timeout=120,
+               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+dom = subprocess.run([chromium, *steaguri, "--dump-dom", pagina], check=True, timeout=120, capture_output=True,
+                     text=True).stdout
+
+
+def pixeli(cale):
+    """The RGB(A) pixels of an 8-bit PNG, as rows of bytes."""
+    date = open(cale, "rb").read()
+    assert date[:8] == b"\x89PNG\r\n\x1a\n"
+    poz, idat = 8, b""
+    while poz < len(date):
+        n, tip = struct.unpack(">I4s", date[poz:poz + 8])
+        corp = date[poz + 8:poz + 8 + n]
+        if tip == b"IHDR":
+            lat, inalt, adancime, culoare = struct.unpack(">IIBB", corp[:10])
+        elif tip == b"IDAT":
+            idat += corp
+        poz += 12 + n
+    assert adancime == 8 and culoare in (2, 6)
+    bpp = 3 if culoare == 2 else 4
+    brut, rand = zlib.decompress(idat), lat * bpp
+    randuri, prev = [], bytearray(rand)
+    for y in range(inalt):
+        f, r = brut[y * (rand + 1)], bytearray(brut[y * (rand + 1) + 1:(y + 1) * (rand + 1)])
+        for i in range(rand):
+            a = r[i - bpp] if i >= bpp else 0
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+            if f == 1:
+                r[i] = (r[i] + a) & 255
+            elif f == 2:
+                r[i] = (r[i] + b) & 255
+            elif f == 3:
+                r[i] = (r[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                r[i] = (r[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        randuri.append(bytes(r))
+        prev = r
+    return randuri, bpp
+
+
+randuri, bpp = pixeli(imagine)
+culori = set()
+for r in randuri[::4]:
+    for i in range(0, len(r), bpp * 4):
+        culori.add(r[i:i + 3])
+esec = 0
+if len(culori) < 5:
+    print(f"FAIL: the screenshot is blank ({len(culori)} colours)")
+    esec = 1
+
+
+class Tabel(html.parser.HTMLParser):
+    """The rows of the ranking table: place, name, cells, total."""
+
+    def __init__(self):
+        super().__init__()
+        self.randuri, self.in_corp, self.celula = [], False, None
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "tbody":
+            self.in_corp = True
+        elif tag == "tr" and self.in_corp:
+            self.randuri.append([])
+        elif tag == "td" and self.in_corp:
+            self.celula = ""
+
+    def handle_endtag(self, tag):
+        if tag == "td" and self.celula is not None:
+            self.randuri[-1].append(self.celula)
+            self.celula = None
+        elif tag == "tbody":
+            self.in_corp = False
+
+    def handle_data(self, data):
+        if self.celula is not None:
+            self.celula += data
+
+
+t = Tabel()
+t.feed(dom)
+with open(os.path.join(rezultate, "rezultate.csv"), newline="", encoding="utf-8") as f:
+    randuri_csv = list(csv.reader(f))[1:]
+asteptat = sorted(((int(r[-1]), r[0]) for r in randuri_csv), key=lambda x: (-x[0], x[1].encode()))
+gasit = [(int(r[-1].split("/")[0]), r[1]) for r in t.randuri]
+if gasit != asteptat:
+    print(f"FAIL: the page ranks {gasit}, the CSV gives {asteptat}")
+    esec = 1
+locuri = [int(r[0]) for r in t.randuri]
+for i in range(1, len(locuri)):
+    egal = gasit[i][0] == gasit[i - 1][0]
+    if locuri[i] != (locuri[i - 1] if egal else i + 1):
+        print(f"FAIL: place {locuri[i]} on row {i + 1}")
+        esec = 1
+if not esec:
+    print(f"the page renders ({len(culori)} colours) and ranks {len(gasit)} contestants as the CSV")
+sys.exit(esec)
