@@ -53,10 +53,17 @@ ruleaza() {
     esac
 }
 
+rss_max=0
 grafic="$iesire/mbs.dat"
 : > "$grafic"
-spune "| values | case | MB (pair) | checker MB/s | checker / cmp | checker / cat | iostream / checker | cmp MB/s | cat MB/s | iostream MB/s | peak RSS (KiB) |"
-spune "|---|---|---|---|---|---|---|---|---|---|---|"
+# The targets, as checker / cat at the largest pairs: equal answers within 1.2 of reading them,
+# CR LF within 1.5, answers that differ in form within 4; none where the checker stops at once.
+declare -A tinta=([identice]=1.2 [ultima]=1.2 [crlf]=1.5 [mixt]=4)
+# "met" or "short" for a ratio against a target (the ratio at most the target).
+atins() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "met" : "short" }'; }
+
+spune "| values | case | MB (pair) | checker MB/s | checker / cmp | checker / cat | target | iostream / checker | cmp MB/s | cat MB/s | iostream MB/s | peak RSS (KiB) |"
+spune "|---|---|---|---|---|---|---|---|---|---|---|---|"
 for n in "${marimi[@]}"; do
     [ -d "$date/$n/identice" ] || "$genereaza" "$date/$n" "$n"
     if [ "$n" -ge 10000000 ]; then runde=11; elif [ "$n" -ge 1000000 ]; then runde=21; else runde=51; fi
@@ -81,8 +88,12 @@ for n in "${marimi[@]}"; do
         for c in "${comenzi[@]}"; do med[$c]=$(tr ' ' '\n' <<<"${t[$c]}" | grep . | mediana); done
         mbs() { awk -v b="$octeti" -v us="$1" 'BEGIN { printf "%.0f", b / us }'; }
         rss=$(/usr/bin/time -f %M "$checker" 1 2>&1 >/dev/null | tail -n 1)
+        [ "$rss" -gt "$rss_max" ] && rss_max=$rss
         rm -f punctaj.txt
-        spune "| $n | $caz | $(awk -v b="$octeti" 'BEGIN { printf "%.3g", b / 1e6 }') | $(mbs "${med[checker]}") | $(printf '%s\n' "${r_cmp[@]}" | mediana) | $(printf '%s\n' "${r_cat[@]}" | mediana) | $(printf '%s\n' "${r_io[@]}" | mediana) | $(mbs "${med[cmp]}") | $(mbs "${med[cat]}") | $(mbs "${med[iostream]}") | $rss |"
+        rc=$(printf '%s\n' "${r_cat[@]}" | mediana)
+        tc="-"
+        if [ -n "${tinta[$caz]:-}" ] && [ "$n" = "${marimi[-1]}" ]; then tc="≤ ${tinta[$caz]}: $(atins "$rc" "${tinta[$caz]}")"; fi
+        spune "| $n | $caz | $(awk -v b="$octeti" 'BEGIN { printf "%.3g", b / 1e6 }') | $(mbs "${med[checker]}") | $(printf '%s\n' "${r_cmp[@]}" | mediana) | $rc | $tc | $(printf '%s\n' "${r_io[@]}" | mediana) | $(mbs "${med[cmp]}") | $(mbs "${med[cat]}") | $(mbs "${med[iostream]}") | $rss |"
         echo "$n $caz $(mbs "${med[cat]}") $(mbs "${med[cmp]}") $(mbs "${med[checker]}") $(mbs "${med[iostream]}")" >> "$grafic"
         unset t acum med
     done
@@ -95,7 +106,8 @@ rm -f punctaj.txt
 t_true=$(awk -F, 'NR == 2 { print $4 }' "$iesire/pornire.csv")
 t_chk=$(awk -F, 'NR == 3 { print $4 }' "$iesire/pornire.csv")
 spune ""
-spune "Start-up on the ${marimi[0]}-value pair: checker $(awk -v t="$t_chk" 'BEGIN { printf "%.2f", t * 1000 }') ms, /bin/true $(awk -v t="$t_true" 'BEGIN { printf "%.2f", t * 1000 }') ms (medians): checker / true = $(raport "$t_chk" "$t_true")."
+spune "Peak resident memory: at most $rss_max KiB in every case (target < 2048 KiB, flat with the size: $( [ "$rss_max" -lt 2048 ] && echo met || echo short))."
+spune "Start-up on the ${marimi[0]}-value pair: checker $(awk -v t="$t_chk" 'BEGIN { printf "%.2f", t * 1000 }') ms, /bin/true $(awk -v t="$t_true" 'BEGIN { printf "%.2f", t * 1000 }') ms (medians): checker / true = $(raport "$t_chk" "$t_true") (target ≤ 0.9: $(atins "$(raport "$t_chk" "$t_true")" 0.9))."
 
 if command -v gnuplot >/dev/null; then
     mare=${marimi[-1]}

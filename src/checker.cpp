@@ -40,9 +40,8 @@ int main(int argc, char** argv)
     platforma::porneste();
 
     platforma::curata_ecran();
-    platforma::scrie_text("TESTUL ");
-    platforma::scrie_octeti_crlf(id);
-    platforma::scrie_text(" : \n\n");
+    // The header in one write: its own text is ASCII, which every output shows unchanged.
+    platforma::scrie_octeti_crlf("TESTUL " + std::string(id) + " : \n\n");
 
     fisier fpunct = fisier::adaugare(fscor);
     const std::string fcomisie = std::string(id) + ".out";

@@ -55,6 +55,8 @@ private:
         prag = buf.data();
         return false;
     }
+    /// "No block loaded": past the window's end, so never within 64 bytes of a position in it.
+    const char* fara_bloc() const { return buf.data() + buf.size(); }
     /// Extraction across windows, and every failure.
     bool extrage_incet(std::int16_t& v);
     /// Loads the block of 64 bytes at p and the mask of its blanks.
@@ -65,12 +67,13 @@ private:
 
     sursa& src;
     std::span<char> buf;
-    char* p;                        // the next byte
-    char* e;                        // the end of the window, where a NUL stands as a sentinel
-    char* prag;                     // the fast reading stops here, 160 bytes before e; at once after a failure
-    const char* bloc;               // the block of 64 bytes loaded for the fast reading
+    char* p;           // the next byte
+    char* e;           // the end of the window, where a NUL stands as a sentinel
+    char* prag;        // the fast reading stops here, margine_rapida bytes before e; at once after a failure
+    const char* bloc;  // the block of 64 bytes loaded for the fast reading
     std::uint64_t spatii_bloc = 0;  // its blanks, one bit a byte, the first byte lowest
     bool amestec = false;           // an integer in another base than decimal has been seen
+    bool rapid = true;              // the fast paths are in use (not when the portable level is forced)
     bool gata = false;              // the content has ended: nothing more is read from `src`
     bool rau = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "citire.hpp"
+#include "citire_rapida.hpp"
 #include "comparare.hpp"
 #include "model.hpp"
 #include "sursa_sir.hpp"
@@ -32,11 +33,9 @@ inline std::string lista(const std::vector<std::int16_t>& v)
     return s;
 }
 
-/// Judges the pair with the real code (a reader buffer of `tampon` bytes over reads of at most
-/// `bucata` bytes) and with the model. Empty when they agree on the outcome, the score, every
-/// value read and where each stream was left; otherwise the first difference.
-inline std::string diferenta(std::string_view ok, std::string_view conc, std::int16_t nrtest, std::size_t tampon,
-                             std::size_t bucata)
+/// The same at one level of the fast paths, which is left forced.
+inline std::string diferenta_la(std::string_view ok, std::string_view conc, std::int16_t nrtest, std::size_t tampon,
+                                std::size_t bucata)
 {
     flux_sir rok(ok, tampon, bucata), rconc(conc, tampon, bucata);
     model::flux mok(ok), mconc(conc);
@@ -61,6 +60,29 @@ inline std::string diferenta(std::string_view ok, std::string_view conc, std::in
             return "values of \"" + vizibil(fisier) + "\": " + lista(a) + "| model " + lista(b);
     }
     return {};
+}
+
+/// Judges the pair with the real code (a reader buffer of `tampon` bytes over reads of at most
+/// `bucata` bytes), at every level of the fast paths that this build and processor have, and
+/// with the model. Empty when they agree on the outcome, the score, every value read and where
+/// each stream was left; otherwise the first difference and the level.
+inline std::string diferenta(std::string_view ok, std::string_view conc, std::int16_t nrtest, std::size_t tampon,
+                             std::size_t bucata)
+{
+    using citire_rapida::nivel;
+    const nivel inainte = citire_rapida::nivel_ales();
+    std::string d;
+    for (nivel n : {nivel::portabil, nivel::sse2, nivel::avx2}) {
+        if (citire_rapida::forteaza(n) != n)
+            continue;  // not in this build or on this processor
+        d = diferenta_la(ok, conc, nrtest, tampon, bucata);
+        if (!d.empty()) {
+            d = "at level " + std::to_string(static_cast<int>(n)) + ": " + d;
+            break;
+        }
+    }
+    citire_rapida::forteaza(inainte);
+    return d;
 }
 
 }  // namespace diferential

@@ -1,0 +1,197 @@
+#pragma once
+
+// The reader's fast paths: what they assume and what they promise. citire.cpp holds the one
+// general path, which reads any byte sequence by the rules, and every fast path here hands
+// over to it on any doubt: a byte it does not expect, an integer it cannot value whole, the
+// window's end near.
+//
+// The contract:
+// - Byte order: a mask has one bit per byte, the first byte of the memory in its lowest bit,
+//   and a 64-bit word loaded from memory has its first byte lowest. That is x86-64's order,
+//   the only one the vector code is built for; the portable path assumes nothing.
+// - Margin: a fast path reads at most `margine_rapida` bytes past where the stream stands, so
+//   it runs only while that many bytes of the window are left (`prag`); the NUL after the
+//   window stops any digit loop there.
+// - "No block loaded" is `fara_bloc`, a block pointer past the window's end, so that the
+//   distance from it to any position in the window is never below the block's 64 bytes.
+// - Levels: the portable path everywhere, SSE2 on every x86-64 (and the Windows build), AVX2
+//   where the processor has it, chosen once at run time; tests force each level in turn.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__) && !defined(CITIRE_PORTABILA)
+#include <emmintrin.h>
+#define CITIRE_RAPIDA 1
+#endif
+
+namespace citire_rapida {
+
+// The farthest a fast extraction reads past the stream's position: a block of 64 bytes
+// loaded there, an integer beginning at its last byte (63), a 0x before its digits (2) and a
+// 16-byte load of them: 63 + 2 + 16 = 81 bytes, within a 64-byte block reloaded at the
+// integer's start (64 + 2 + 16 = 82). 160 rounds it up with room for a 32-byte load (98).
+inline constexpr std::ptrdiff_t margine_rapida = 160;
+
+/// The instruction sets a fast path may use.
+enum class nivel { portabil, sse2, avx2 };
+
+/// The level chosen for this processor (or forced): AVX2 where it has it, SSE2 otherwise on
+/// x86-64, the portable path elsewhere and in a portable build.
+nivel nivel_ales();
+
+/// Forces a level for the tests, as far as the build and the processor have it; returns the
+/// level in force.
+nivel forteaza(nivel n);
+
+/// The value of a digit in base 16, or 16 for a byte that is no digit.
+struct tabel_cifre {
+    unsigned char v[256];
+    constexpr tabel_cifre() : v()
+    {
+        for (int c = 0; c < 256; ++c)
+            v[c] = 16;
+        for (int c = '0'; c <= '9'; ++c)
+            v[c] = static_cast<unsigned char>(c - '0');
+        for (int c = 'a'; c <= 'f'; ++c)
+            v[c] = v[c - 'a' + 'A'] = static_cast<unsigned char>(c - 'a' + 10);
+    }
+};
+inline constexpr tabel_cifre cifre;
+
+inline unsigned cifra(char c) { return cifre.v[static_cast<unsigned char>(c)]; }
+
+inline bool spatiu(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+/// The front of x and y, n bytes at most, in which they agree and hold only digits and white
+/// space: its length, and how many integers begin in it (each run of digits one, and a run
+/// that begins with 0 perhaps two).
+struct potrivire {
+    std::size_t lung;
+    std::uint64_t intregi;
+};
+
+/// That front, by the level chosen.
+potrivire la_fel(const char* x, const char* y, std::size_t n);
+
+/// The first byte of [p, e) that is 0x1A (the end of the text) or a carriage return, or e.
+const char* primul_sub_sau_cr(const char* p, const char* e);
+
+/// Whether the run of digits that begins with 0 at x[s] holds a second integer in the front
+// where x and y agree, n bytes at most: an octal number ends at its first 8 or 9, and the
+// decimal number that follows takes every digit after it (08 is 0 and 8, 0178 is 017 and 8).
+// So such a run holds at most two integers.
+inline bool doi_in_sir_cu_zero(const char* x, const char* y, std::size_t s, std::size_t n)
+{
+    for (std::size_t q = s + 1; q < n && x[q] == y[q] && cifra(x[q]) < 10; ++q)
+        if (x[q] >= '8')
+            return true;
+    return false;
+}
+
+// The largest windows are read sixteen bytes at a time (SSE2, on every x86-64): a mask has one
+// bit per byte, the first byte in the lowest bit, set where the byte is of the kind asked for.
+#ifdef CITIRE_RAPIDA
+namespace opt {
+
+inline __m128i incarca(const char* x) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(x)); }
+
+// Bytes from lo to lo + n - 1.
+inline __m128i intre(__m128i c, char lo, char n)
+{
+    const __m128i t = _mm_sub_epi8(c, _mm_set1_epi8(lo));
+    return _mm_cmpeq_epi8(_mm_subs_epu8(t, _mm_set1_epi8(static_cast<char>(n - 1))), _mm_setzero_si128());
+}
+
+inline unsigned masca(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
+
+// How many bits of a 16-bit mask are set. Baseline x86-64 has no popcount instruction, and
+// the library's fallback is a call.
+struct tabel_biti {
+    unsigned char v[256];
+    constexpr tabel_biti() : v()
+    {
+        for (int i = 1; i < 256; ++i)
+            v[i] = static_cast<unsigned char>(v[i / 2] + (i & 1));
+    }
+};
+inline constexpr tabel_biti biti;
+inline unsigned numar_biti(unsigned m) { return biti.v[m & 0xFF] + biti.v[(m >> 8) & 0xFF]; }
+
+inline unsigned spatii(__m128i c)
+{
+    return masca(_mm_or_si128(intre(c, '\t', 5), _mm_cmpeq_epi8(c, _mm_set1_epi8(' '))));
+}
+
+inline unsigned zecimale(__m128i c) { return masca(intre(c, '0', 10)); }
+
+// How many of the sixteen bytes, from the first, are of the mask's kind.
+inline unsigned la_inceput(unsigned m) { return static_cast<unsigned>(std::countr_zero(~m | 0x10000u)); }
+
+// The bases by kind (0 decimal, 1 octal, 2 hexadecimal), and the weights with which eight
+// digits, paired, make a value: the first pair and the third, the second and the fourth.
+inline constexpr std::uint64_t baze[3] = {10, 8, 16};
+inline constexpr std::uint64_t ponderi_sus[3] = {
+    100 + (std::uint64_t{1000000} << 32), 64 + (std::uint64_t{262144} << 32), 256 + (std::uint64_t{16777216} << 32)};
+inline constexpr std::uint64_t ponderi_jos[3] = {1 + (std::uint64_t{10000} << 32), 1 + (std::uint64_t{4096} << 32),
+                                                 1 + (std::uint64_t{65536} << 32)};
+
+// The value of eight digits of the base of `fel`, one a byte of d, the first in the lowest
+// byte: the digits are paired, then the pairs are weighted and summed with two
+// multiplications.
+inline std::uint32_t valoare(std::uint64_t d, unsigned fel)
+{
+    constexpr std::uint64_t pereche = 0x000000FF000000FF;
+    d = d * baze[fel] + (d >> 8);
+    return static_cast<std::uint32_t>(((d & pereche) * ponderi_sus[fel] + ((d >> 16) & pereche) * ponderi_jos[fel]) >>
+                                      32);
+}
+
+// The first n (1 to 8) bytes at x, moved to the end of a word so that the missing digits are
+// leading zeros.
+inline std::uint64_t cuvant(const char* x, unsigned n)
+{
+    std::uint64_t w;
+    std::memcpy(&w, x, 8);
+    return w << (8 * (8 - n));
+}
+
+// Whether [q, sfarsit), one to eight bytes, are all decimal digits, and if so their value.
+inline bool exact_zecimal(const char* q, const char* sfarsit, std::uint32_t& acc)
+{
+    const auto n = static_cast<unsigned>(sfarsit - q);
+    if (n - 1 >= 8 || la_inceput(zecimale(incarca(q))) < n)
+        return false;
+    acc = valoare(cuvant(q, n) - (std::uint64_t{0x3030303030303030} << (8 * (8 - n))), 0);
+    return true;
+}
+
+// Whether the integer [q, sfarsit), which begins with the byte c, is one to eight digits of
+// its base (0x and hexadecimal, 0 and octal, or decimal), and if so its value. The base is
+// chosen without a branch.
+inline bool exact_oricare(const char* q, const char* sfarsit, unsigned c, std::uint32_t& acc)
+{
+    const unsigned zero = c == '0';
+    const unsigned hex = zero & ((q[1] | 0x20) == 'x');
+    const unsigned fel = zero + hex;  // 0 decimal, 1 octal, 2 hexadecimal
+    q += 2 * hex;
+    const auto n = static_cast<unsigned>(sfarsit - q);
+    const __m128i b = incarca(q);
+    const unsigned zec = zecimale(b);
+    const unsigned octale = masca(intre(b, '0', 8));
+    const unsigned litere = masca(intre(_mm_or_si128(b, _mm_set1_epi8(0x20)), 'a', 6));
+    const unsigned m = (zec & (0u - (fel == 0))) | (octale & (0u - (fel == 1))) | ((zec | litere) & (0u - (fel == 2)));
+    if (c - '0' >= 10 || n - 1 >= 8 || la_inceput(m) < n)
+        return false;
+    // A digit's value from its byte, for 0 to 9, a to f and A to F alike.
+    const std::uint64_t w = cuvant(q, n);
+    acc = valoare((w & 0x0F0F0F0F0F0F0F0F) + ((w >> 6) & 0x0101010101010101) * 9, fel);
+    return true;
+}
+
+}  // namespace opt
+#endif
+
+}  // namespace citire_rapida
