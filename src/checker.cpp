@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ajutor.hpp"
 #include "codare.hpp"
 #include "comparare.hpp"
 #include "judecare.hpp"
@@ -30,8 +31,32 @@ bool scrie_punctaj(fisier& fpunct, std::int16_t punctaj)
 
 }  // namespace
 
+namespace {
+
+// What --help shows.
+const char* const ajutor =
+    "Usage: checker TEST\n"
+    "\n"
+    "Judges one test in the current folder: the contestant's answer tulbixa.out against the\n"
+    "committee's answer TEST.out. The screen is cleared and the verdict shown (in Romanian); the\n"
+    "test's points are appended as one line to punctaj.txt. Points for tests 1 to 10: 2 4 6 6 8 10\n"
+    "14 14 16 20 (100 in all); the right length alone earns half.\n"
+    "\n"
+    "Files:  TEST.out     the committee's answer (read)\n"
+    "        tulbixa.out  the contestant's answer (read)\n"
+    "        punctaj.txt  the score file (appended to; created when absent)\n"
+    "Exit:   0 judged, or a missing file reported; 1 the score could not be written; 2 no TEST\n"
+    "More:   man checker, and README.md\n";
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    // Before anything else: nothing is cleared, opened or created.
+    if (const auto r = raspuns_informativ(argc, argv, "checker", ajutor)) {
+        platforma::scrie_octeti(platforma::canal::iesire, *r);
+        return 0;
+    }
     if (argc < 2) {
         platforma::scrie_eroare_crlf("Utilizare: checker TEST\n");
         return 2;

@@ -7,12 +7,29 @@
 // translate:success, translate:partial or translate:wrong, then an ADMIN_MESSAGE line that
 // says where the answers part. The judge's error exits 1 with the reason on standard error.
 
+#include "ajutor.hpp"
 #include "invelis.hpp"
 
 using platforma::fisier;
 
+namespace {
+
+// What --help shows.
+const char* const ajutor = "Usage: checker-cms INPUT CORRECT_OUTPUT USER_OUTPUT\n"
+                           "\n"
+                           "The comparator for CMS: prints 1.0, 0.5 (the right length alone) or 0.0, and on standard\n"
+                           "error translate:success, translate:partial or translate:wrong.\n"
+                           "More:   man checker-cms, and README.md\n";
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    // Before anything else: nothing is cleared, opened or created.
+    if (const auto r = raspuns_informativ(argc, argv, "checker-cms", ajutor)) {
+        platforma::scrie_octeti(platforma::canal::iesire, *r);
+        return 0;
+    }
     platforma::porneste();
     test_judecat j;
     if (argc != 4) {

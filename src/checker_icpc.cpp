@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "ajutor.hpp"
 #include "invelis.hpp"
 
 using platforma::fisier;
@@ -28,17 +29,37 @@ bool scrie_fisier(const std::string& dir, const char* nume, const std::string& t
 
 }  // namespace
 
+namespace {
+
+// What --help shows.
+const char* const ajutor =
+    "Usage: checker-icpc INPUT ANSWER FEEDBACK_DIR [TEST [args]] < TEAM_OUTPUT\n"
+    "\n"
+    "The output validator for ICPC-format judges (DOMjudge, Kattis, problemtools): exit 42 with\n"
+    "the points in FEEDBACK_DIR/score.txt, 43 wrong answer, 1 the judge's error. TEST, the first\n"
+    "flag, is the test identifier; without it, the answer file's name gives the number.\n"
+    "More:   man checker-icpc, and README.md\n";
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    // Before anything else: nothing is cleared, opened or created.
+    if (const auto r = raspuns_informativ(argc, argv, "checker-icpc", ajutor)) {
+        platforma::scrie_octeti(platforma::canal::iesire, *r);
+        return 0;
+    }
     platforma::porneste();
     if (argc < 4) {
-        platforma::scrie_octeti(platforma::canal::eroare,
-                                "usage: checker-icpc input_file answer_file feedback_dir [TEST [args]] < team_output\n");
+        platforma::scrie_octeti(
+            platforma::canal::eroare,
+            "usage: checker-icpc input_file answer_file feedback_dir [TEST [args]] < team_output\n");
         return 1;
     }
     const std::string dir = argv[3];
     fisier echipa = fisier::intrare_standard();
-    const verdict_icpc v = pentru_icpc(judeca_fisierele(argv[2], echipa, argc > 4 ? numar_test(argv[4]) : numar_test_din_cale(argv[2])));
+    const verdict_icpc v =
+        pentru_icpc(judeca_fisierele(argv[2], echipa, argc > 4 ? numar_test(argv[4]) : numar_test_din_cale(argv[2])));
     bool scris = scrie_fisier(dir, "judgemessage.txt", v.judecator);
     if (!v.echipa.empty())
         scris = scrie_fisier(dir, "teammessage.txt", v.echipa) && scris;

@@ -11,12 +11,30 @@
 #include <string_view>
 #include <vector>
 
+#include "ajutor.hpp"
 #include "invelis.hpp"
 
 using platforma::fisier;
 
+namespace {
+
+// What --help shows.
+const char* const ajutor = "Usage: checker-testlib [--testset X] [--group Y] INPUT OUTPUT ANSWER [RESULT [-appes]]\n"
+                           "\n"
+                           "The checker for testlib judges (Polygon, ejudge), speaking testlib's protocol: exit 0 ok,\n"
+                           "7 points (the right length alone), 1 wrong answer, 2 no output file, 3 the judge's error.\n"
+                           "The test number is the answer file's name up to its last dot (007.ans is test 7).\n"
+                           "More:   man checker-testlib, and README.md\n";
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    // Before anything else: nothing is cleared, opened or created.
+    if (const auto r = raspuns_informativ(argc, argv, "checker-testlib", ajutor)) {
+        platforma::scrie_octeti(platforma::canal::iesire, *r);
+        return 0;
+    }
     platforma::porneste();
     const std::vector<std::string_view> argumente(argv + 1, argv + argc);
     const apel_testlib apel = citeste_apel_testlib(argumente);
@@ -27,7 +45,8 @@ int main(int argc, char** argv)
         if (!conc && conc.stare() == platforma::stare_deschidere::lipsa)
             j.fara_iesire = "Output file not found: \"" + apel.iesire + "\"";
         else if (!conc)
-            j.fara_iesire = "Output file cannot be read: \"" + apel.iesire + "\" (" + platforma::text_stare(conc.stare()) + ")";
+            j.fara_iesire =
+                "Output file cannot be read: \"" + apel.iesire + "\" (" + platforma::text_stare(conc.stare()) + ")";
         else
             j = judeca_fisierele(apel.raspuns.c_str(), conc, numar_test_din_cale(apel.raspuns));
     }

@@ -79,7 +79,8 @@ bool flux::umple()
         p = start;
         e = end;
         *e = '\0';
-        prag = e - p > citire_rapida::margine_rapida ? e - citire_rapida::margine_rapida : p;
+        // With the portable level forced, the fast reading has no room at all.
+        prag = rapid && e - p > citire_rapida::margine_rapida ? e - citire_rapida::margine_rapida : p;
         bloc = fara_bloc();
         if (p != e)
             return true;
@@ -99,7 +100,7 @@ bool flux::extrage(std::int16_t& v)
     // not wait on the one before. Anything else (near the window's end, an integer that does
     // not end at a blank, a failure) goes to the general reading from where the stream stands.
     for (;;) {
-        if (p >= prag || !rapid)
+        if (p >= prag)
             return extrage_incet(v);
         auto la = static_cast<std::size_t>(p - bloc);
         if (la >= 64) {

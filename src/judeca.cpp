@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ajutor.hpp"
 #include "codare.hpp"
 #include "concurs.hpp"
 #include "platforma.hpp"
@@ -127,8 +128,27 @@ int esec(const std::string& mesaj)
 
 }  // namespace
 
+namespace {
+
+// What --help shows.
+const char* const ajutor =
+    "Usage: judeca COMMITTEE_DIR CONTESTANT_DIR... [-o RESULTS_DIR] [-j JOBS] [--checker CHECKER]\n"
+    "\n"
+    "Judges a whole contest: every test ID.out of the committee's folder, for every contestant's\n"
+    "folder, by the checker's own run in a scratch folder of its own. RESULTS_DIR (rezultate by\n"
+    "default, new or empty) receives each contestant's punctaj.txt and reports, rezultate.csv and\n"
+    "rezultate.html. -j: contestants at once (default: one a core).\n"
+    "More:   man judeca, and README.md\n";
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    // Before anything else: nothing is cleared, opened or created.
+    if (const auto r = raspuns_informativ(argc, argv, "judeca", ajutor)) {
+        platforma::scrie_octeti(platforma::canal::iesire, *r);
+        return 0;
+    }
     platforma::porneste();
     const std::vector<std::string_view> argumente(argv + 1, argv + argc);
     const optiuni_judeca o = citeste_optiuni(argumente);

@@ -80,5 +80,11 @@ verifica "redirected: the file holds no escape byte" fara_escape
 verifica "redirected: the file starts with the header" incepe_cu_antetul
 verifica "redirected: the separator is 36 bytes 0xCD" separator_cp437
 
+tm send-keys -t t "clear; echo TEXT-VECHI-5; '$checker' --help; echo GATA-3" Enter
+asteapta GATA-3
+s=$(ecran)
+verifica "--help: nothing is cleared" are_randul TEXT-VECHI-5
+verifica "--help: the usage is shown" are_randul "Usage: checker TEST"
+
 if [ "$esec" = 0 ]; then echo "terminal checks passed"; else echo "the last screen:"; ecran; fi
 exit "$esec"

@@ -61,12 +61,14 @@ v="$pachet/output_validators/tulbixa"
 for f in $("$(dirname "$0")/surse.sh" "$sursa/checker_icpc.cpp"); do
     cp "$f" "$v/"
 done
-cat > "$v/build" <<'SH'
+# The version is the build's, set once in CMakeLists.txt.
+versiune=$(sed -n 's/^project(checker VERSION \([0-9.]*\).*/\1/p' "$sursa/../CMakeLists.txt")
+cat > "$v/build" <<SH
 #!/bin/sh
 # Compiles the validator with the judge's own C++ compiler (C++20) into ./run.
 set -e
-cd "$(dirname "$0")"
-${CXX:-g++} -std=c++20 -O2 -o run *.cpp
+cd "\$(dirname "\$0")"
+\${CXX:-g++} -std=c++20 -O2 -DCHECKER_VERSIUNE='"$versiune"' -o run *.cpp
 SH
 chmod +x "$v/build"
 cat <<EOF

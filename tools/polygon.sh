@@ -3,9 +3,9 @@
 # for judges that compile a checker from a single file (Polygon): the project's own sources,
 # as tools/surse.sh lists them with the standard-library platform side, pasted in order.
 #
-#   tools/polygon.sh <output .cpp>
+#   tools/polygon.sh <output .cpp> <version>
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: tools/polygon.sh <output .cpp>" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: tools/polygon.sh <output .cpp> <version>" >&2; exit 2; }
 radacina=$(cd "$(dirname "$0")/.." && pwd)
 surse=$("$radacina/tools/surse.sh" "$radacina/src/checker_testlib.cpp" standard)
 tmp="$1.tmp"
@@ -16,6 +16,7 @@ tmp="$1.tmp"
     echo
     echo "// The reader's portable path alone: no vector instructions, no header beyond the library."
     echo "#define CITIRE_PORTABILA 1"
+    echo "#define CHECKER_VERSIUNE \"$2\""
     for f in $surse; do
         echo
         echo "// ---- ${f#"$radacina"/} ----"

@@ -1,0 +1,27 @@
+#pragma once
+
+// The options every program answers before anything else: --help, -h and --version.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#ifndef CHECKER_VERSIUNE
+#error "CHECKER_VERSIUNE, the release's version, comes from the build"
+#endif
+
+/// The text to write to standard output when the first argument is --help or -h (`ajutor`,
+/// the program's help) or --version (its name and the version); nothing otherwise, and the
+/// argument is the program's as usual.
+inline std::optional<std::string> raspuns_informativ(int argc, char** argv, std::string_view program,
+                                                     std::string_view ajutor)
+{
+    if (argc < 2)
+        return std::nullopt;
+    const std::string_view a = argv[1];
+    if (a == "--version")
+        return std::string(program) + " " + CHECKER_VERSIUNE + "\n";
+    if (a == "--help" || a == "-h")
+        return std::string(program) + " " + CHECKER_VERSIUNE + "\n\n" + std::string(ajutor);
+    return std::nullopt;
+}
