@@ -88,7 +88,7 @@ std::string escapat_marcaj(std::string_view text, bool control_ca_punct)
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
-        default: out += control_ca_punct && c >= 0 && c <= 31 ? '.' : c;
+        default: out += control_ca_punct && static_cast<unsigned char>(c) <= 31 ? '.' : c;
         }
     }
     return out;

@@ -2,15 +2,19 @@
 # Runs the checker inside a real terminal (a tmux pane with a UTF-8 locale) and checks what the
 # screen shows: earlier text cleared, the header on the first row, the separator as 36 ═; and,
 # with standard output redirected to a file, that the screen is still cleared and the file
-# holds no escape byte.
+# holds no escape byte and exactly the code page 437 bytes of the golden case partial_test_7.
 #
-#   terminal.sh <checker> <scratch dir>
+#   terminal.sh <checker> <scratch dir> [<launcher>]
 #
+# A launcher runs the checker: Wine for checker.exe, which then gets a console of Wine's own
+# inside the pane (WINEPREFIX and WINEDEBUG are passed on).
 # Exits 77 (skipped) when tmux is not installed.
 set -euo pipefail
 
 checker=$(realpath "$1")
 lucru=$2
+lansator=${3:-}
+sursa=$(cd "$(dirname "$0")/.." && pwd)
 command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 
 rm -rf "$lucru"
@@ -23,12 +27,17 @@ srv="checker-terminal-$$"
 tm() { tmux -L "$srv" -u -f /dev/null "$@"; }
 trap 'tm kill-server 2>/dev/null || true' EXIT
 
-tm new-session -d -x 100 -y 40 -s t "env -i PATH=/usr/bin:/bin HOME=$lucru TERM=xterm LC_ALL=C.UTF-8 PS1='$ ' bash --norc --noprofile"
+mediu="PATH=/usr/bin:/bin HOME=$lucru TERM=xterm LC_ALL=C.UTF-8"
+if [ -n "$lansator" ]; then
+    mediu+=" WINEPREFIX=${WINEPREFIX:-$HOME/.wine} WINEDEBUG=-all"
+    checker="$lansator' '$checker"
+fi
+tm new-session -d -x 100 -y 40 -s t "env -i $mediu PS1='$ ' bash --norc --noprofile"
 ecran() { tm capture-pane -p -t t; }
 
-# Waits until a row of the screen is exactly $1.
+# Waits until a row of the screen is exactly $1 (Wine may take seconds to start).
 asteapta() {
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         if ecran | grep -qx -- "$1"; then return 0; fi
         sleep 0.1
     done
@@ -79,6 +88,7 @@ verifica "redirected: the report is not on the screen" nu_are PUNCTE
 verifica "redirected: the file holds no escape byte" fara_escape
 verifica "redirected: the file starts with the header" incepe_cu_antetul
 verifica "redirected: the separator is 36 bytes 0xCD" separator_cp437
+verifica "redirected: the file holds the checker's exact bytes" cmp -s iesire.txt "$sursa/tests/cazuri/partial_test_7/expected/stdout"
 
 tm send-keys -t t "clear; echo TEXT-VECHI-5; '$checker' --help; echo GATA-3" Enter
 asteapta GATA-3
