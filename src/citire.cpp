@@ -68,14 +68,8 @@ bool flux::umple()
                 gata = true;
             }
         }
-        if (char* cr = primul < end ? primul : nullptr) {
-            char* w = cr;
-            for (char* r = cr; r != end; ++r) {
-                *w = *r;
-                w += *r != '\r';
-            }
-            end = w;
-        }
+        if (primul < end)
+            end = citire_rapida::fara_cr(primul, end);
         p = start;
         e = end;
         *e = '\0';

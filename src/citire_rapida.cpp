@@ -140,6 +140,69 @@ __attribute__((target("avx2,bmi"))) const char* primul_avx2(const char* p, const
 }
 #endif
 
+char* fara_cr_portabil(char* p, char* e)
+{
+    char* w = p;
+    for (char* r = p; r != e; ++r) {
+        *w = *r;
+        w += *r != '\r';
+    }
+    return w;
+}
+
+#ifdef CITIRE_AVX2
+// For each 8-bit mask of the carriage returns in 8 bytes, the shuffle that gathers the other
+// bytes at the front, in order (the unused lanes take byte 0; whatever lands there is
+// overwritten by the next store).
+struct tabel_pastrate {
+    std::uint64_t v[256];
+    constexpr tabel_pastrate() : v()
+    {
+        for (unsigned m = 0; m < 256; ++m) {
+            std::uint64_t idx = 0;
+            unsigned k = 0;
+            for (unsigned b = 0; b < 8; ++b)
+                if (!(m >> b & 1))
+                    idx |= std::uint64_t{b} << (8 * k++);
+            v[m] = idx;
+        }
+    }
+};
+constexpr tabel_pastrate pastrate;
+
+// Sixteen bytes a step, each half compressed by one shuffle and stored whole at the write
+// position: the write position never passes the read position, and a half's store reaches at
+// most 8 bytes past where the half was read from, so nothing unread is overwritten.
+__attribute__((target("avx2,popcnt"))) char* fara_cr_avx2(char* p, char* e)
+{
+    char* w = p;
+    char* r = p;
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i opt_octeti = _mm_set1_epi8(8);
+    for (; e - r >= 16; r += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r));
+        const auto m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+        if (m == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w), v);
+            w += 16;
+            continue;
+        }
+        const unsigned jos = m & 0xFF, sus = m >> 8;
+        const __m128i ij = _mm_cvtsi64_si128(static_cast<long long>(pastrate.v[jos]));
+        const __m128i is = _mm_add_epi8(_mm_cvtsi64_si128(static_cast<long long>(pastrate.v[sus])), opt_octeti);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(w), _mm_shuffle_epi8(v, ij));
+        w += 8 - __builtin_popcount(jos);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(w), _mm_shuffle_epi8(v, is));
+        w += 8 - __builtin_popcount(sus);
+    }
+    for (; r != e; ++r) {
+        *w = *r;
+        w += *r != '\r';
+    }
+    return w;
+}
+#endif
+
 nivel cel_mai_bun()
 {
 #ifdef CITIRE_AVX2
@@ -158,18 +221,19 @@ nivel cel_mai_bun()
 struct functii {
     potrivire (*la_fel)(const char*, const char*, std::size_t);
     const char* (*primul)(const char*, const char*);
+    char* (*fara_cr)(char*, char*);
 };
 
 functii pentru(nivel n)
 {
     switch (n) {
 #ifdef CITIRE_AVX2
-    case nivel::avx2: return {la_fel_avx2, primul_avx2};
+    case nivel::avx2: return {la_fel_avx2, primul_avx2, fara_cr_avx2};
 #endif
 #ifdef CITIRE_RAPIDA
-    case nivel::sse2: return {la_fel_sse2, primul_sse2};
+    case nivel::sse2: return {la_fel_sse2, primul_sse2, fara_cr_portabil};
 #endif
-    default: return {la_fel_portabil, primul_portabil};
+    default: return {la_fel_portabil, primul_portabil, fara_cr_portabil};
     }
 }
 
@@ -199,5 +263,7 @@ nivel forteaza(nivel n)
 potrivire la_fel(const char* x, const char* y, std::size_t n) { return pentru(nivel_ales()).la_fel(x, y, n); }
 
 const char* primul_sub_sau_cr(const char* p, const char* e) { return pentru(nivel_ales()).primul(p, e); }
+
+char* fara_cr(char* p, char* e) { return pentru(nivel_ales()).fara_cr(p, e); }
 
 }  // namespace citire_rapida

@@ -79,6 +79,10 @@ potrivire la_fel(const char* x, const char* y, std::size_t n);
 /// The first byte of [p, e) that is 0x1A (the end of the text) or a carriage return, or e.
 const char* primul_sub_sau_cr(const char* p, const char* e);
 
+/// Drops every carriage return of [p, e), moving the other bytes down in place; returns the
+/// new end.
+char* fara_cr(char* p, char* e);
+
 /// Whether the run of digits that begins with 0 at x[s] holds a second integer in the front
 // where x and y agree, n bytes at most: an octal number ends at its first 8 or 9, and the
 // decimal number that follows takes every digit after it (08 is 0 and 8, 0178 is 017 and 8).
