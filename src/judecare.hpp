@@ -9,8 +9,9 @@
 #include "citire.hpp"
 #include "comparare.hpp"
 
-/// The bytes of each answer's window: the window itself and the sentinel after it.
-inline constexpr std::size_t tampon_raspuns = std::size_t{1} << 16;
+/// The bytes of each answer's window. Each read asks for exactly this many, so that the file's
+/// offset stays at a page boundary and the kernel copies whole pages.
+inline constexpr std::size_t fereastra_raspuns = std::size_t{1} << 16;
 
 /// Judges the contestant's answer `concurent` against the committee's `comisie` for test
 /// `nrtest`. Both sources must be unread; each is read through a window of its own, which
