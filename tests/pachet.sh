@@ -96,7 +96,7 @@ cms() {  # <answers dir>: prints the summed points, GroupMin's way, in hundredth
         fractie=$(head -n 1 "$w/stdout")
         head -n 1 "$w/stderr" | grep -qE '^translate:(success|partial|wrong)$' || echo "FAIL: cms test $k said $(cat "$w/stderr")" >&2
         puncte=${grupe[$((2 * k))]}
-        total=$((total + $(echo "$puncte * $fractie * 100 / 1" | bc)))
+        total=$((total + $(awk -v p="$puncte" -v f="$fractie" 'BEGIN { printf "%d", p * f * 100 + 0.5 }')))
     done
     echo "$((total / 100))"
 }
