@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platforma.hpp"
+
 #ifndef CHECKER_VERSIUNE
 #error "CHECKER_VERSIUNE, the release's version, comes from the build"
 #endif
@@ -24,4 +26,14 @@ inline std::optional<std::string> raspuns_informativ(int argc, char** argv, std:
     if (a == "--help" || a == "-h")
         return std::string(program) + " " + CHECKER_VERSIUNE + "\n\n" + std::string(ajutor);
     return std::nullopt;
+}
+
+/// Writes that text to standard output when there is one; true when it did, and the program
+/// has nothing more to do.
+inline bool raspunde_informativ(int argc, char** argv, std::string_view program, std::string_view ajutor)
+{
+    const auto r = raspuns_informativ(argc, argv, program, ajutor);
+    if (r)
+        platforma::scrie_octeti(platforma::canal::iesire, *r);
+    return r.has_value();
 }

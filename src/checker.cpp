@@ -29,10 +29,6 @@ bool scrie_punctaj(fisier& fpunct, std::int16_t punctaj)
     return false;
 }
 
-}  // namespace
-
-namespace {
-
 // What --help shows.
 const char* const ajutor =
     "Usage: checker TEST\n"
@@ -53,10 +49,8 @@ const char* const ajutor =
 int main(int argc, char** argv)
 {
     // Before anything else: nothing is cleared, opened or created.
-    if (const auto r = raspuns_informativ(argc, argv, "checker", ajutor)) {
-        platforma::scrie_octeti(platforma::canal::iesire, *r);
+    if (raspunde_informativ(argc, argv, "checker", ajutor))
         return 0;
-    }
     if (argc < 2) {
         platforma::scrie_eroare_crlf("Utilizare: checker TEST\n");
         return 2;

@@ -26,10 +26,8 @@ const char* const ajutor = "Usage: checker-cms INPUT CORRECT_OUTPUT USER_OUTPUT\
 int main(int argc, char** argv)
 {
     // Before anything else: nothing is cleared, opened or created.
-    if (const auto r = raspuns_informativ(argc, argv, "checker-cms", ajutor)) {
-        platforma::scrie_octeti(platforma::canal::iesire, *r);
+    if (raspunde_informativ(argc, argv, "checker-cms", ajutor))
         return 0;
-    }
     platforma::porneste();
     test_judecat j;
     if (argc != 4) {

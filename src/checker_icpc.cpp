@@ -27,10 +27,6 @@ bool scrie_fisier(const std::string& dir, const char* nume, const std::string& t
     return f && f.scrie(text) && f.inchide();
 }
 
-}  // namespace
-
-namespace {
-
 // What --help shows.
 const char* const ajutor =
     "Usage: checker-icpc INPUT ANSWER FEEDBACK_DIR [TEST [args]] < TEAM_OUTPUT\n"
@@ -45,10 +41,8 @@ const char* const ajutor =
 int main(int argc, char** argv)
 {
     // Before anything else: nothing is cleared, opened or created.
-    if (const auto r = raspuns_informativ(argc, argv, "checker-icpc", ajutor)) {
-        platforma::scrie_octeti(platforma::canal::iesire, *r);
+    if (raspunde_informativ(argc, argv, "checker-icpc", ajutor))
         return 0;
-    }
     platforma::porneste();
     if (argc < 4) {
         platforma::scrie_octeti(

@@ -31,10 +31,8 @@ const char* const ajutor = "Usage: checker-testlib [--testset X] [--group Y] INP
 int main(int argc, char** argv)
 {
     // Before anything else: nothing is cleared, opened or created.
-    if (const auto r = raspuns_informativ(argc, argv, "checker-testlib", ajutor)) {
-        platforma::scrie_octeti(platforma::canal::iesire, *r);
+    if (raspunde_informativ(argc, argv, "checker-testlib", ajutor))
         return 0;
-    }
     platforma::porneste();
     const std::vector<std::string_view> argumente(argv + 1, argv + argc);
     const apel_testlib apel = citeste_apel_testlib(argumente);

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -67,7 +68,8 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
                       const fs::path& rezultate, const fs::path& lucru, const std::string& checker)
 {
     const fs::path dest = rezultate / c.nume;
-    const fs::path punctaj = dest / "punctaj.txt";
+    // The contestant's score file between runs, held here; none until a run creates it.
+    std::optional<std::string> punctaj;
     for (const std::string& id : teste) {
         const fs::path d = lucru / id;
         std::error_code ec;
@@ -79,23 +81,23 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
         platforma::copiaza_obisnuit((comisie / fok).string().c_str(), (d / fok).string().c_str(), true);
         if (c.citibil)
             platforma::copiaza_obisnuit((c.dosar / fok).string().c_str(), (d / "tulbixa.out").string().c_str(), false);
-        const std::string inainte = citeste_tot(punctaj);
-        if (fs::exists(punctaj))
-            fs::copy_file(punctaj, d / "punctaj.txt", ec);
+        if (punctaj)
+            scrie_tot(d / "punctaj.txt", *punctaj);
         const fs::path raport = dest / (id + ".txt");
         const int rc = platforma::ruleaza(checker, {id}, fs::absolute(d).string(), fs::absolute(raport).string(),
                                           fs::absolute(d / ".erori").string());
-        const std::string dupa = citeste_tot(d / "punctaj.txt");
+        const std::string inainte = punctaj.value_or("");
         if (fs::exists(d / "punctaj.txt"))
-            fs::copy_file(d / "punctaj.txt", punctaj, fs::copy_options::overwrite_existing, ec);
+            punctaj = citeste_tot(d / "punctaj.txt");
         const std::string text = citeste_tot(raport);
         scrie_tot(dest / (id + ".utf8.txt"), cp437_in_utf8(text));
         stare_test s = clasifica(text, id);
+        // The test's points: the line this run appended.
         std::optional<int> p;
+        const std::string dupa = punctaj.value_or("");
         if (dupa.size() > inainte.size() && dupa.compare(0, inainte.size(), inainte) == 0) {
-            std::size_t folosit = 0;
             try {
-                p = std::stoi(dupa.substr(inainte.size()), &folosit);
+                p = std::stoi(dupa.substr(inainte.size()));
             } catch (const std::exception&) {
                 s = stare_test::necunoscut;
             }
@@ -109,6 +111,9 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
         c.r.puncte.push_back(p);
         fs::remove_all(d, ec);
     }
+    // The score file as the per-test loop leaves it.
+    if (punctaj)
+        scrie_tot(dest / "punctaj.txt", *punctaj);
 }
 
 // The contestant's name: the folder's own name, whatever the path around it.
@@ -126,10 +131,6 @@ int esec(const std::string& mesaj)
     return 2;
 }
 
-}  // namespace
-
-namespace {
-
 // What --help shows.
 const char* const ajutor =
     "Usage: judeca COMMITTEE_DIR CONTESTANT_DIR... [-o RESULTS_DIR] [-j JOBS] [--checker CHECKER]\n"
@@ -145,10 +146,8 @@ const char* const ajutor =
 int main(int argc, char** argv)
 {
     // Before anything else: nothing is cleared, opened or created.
-    if (const auto r = raspuns_informativ(argc, argv, "judeca", ajutor)) {
-        platforma::scrie_octeti(platforma::canal::iesire, *r);
+    if (raspunde_informativ(argc, argv, "judeca", ajutor))
         return 0;
-    }
     platforma::porneste();
     const std::vector<std::string_view> argumente(argv + 1, argv + argc);
     const optiuni_judeca o = citeste_optiuni(argumente);
