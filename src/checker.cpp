@@ -25,8 +25,19 @@ bool scrie_punctaj(fisier& fpunct, std::int16_t punctaj)
     bool inchis = fpunct.inchide();
     if (scris && inchis)
         return true;
-    platforma::scrie_eroare_crlf("Punctajul nu a putut fi scris in punctaj.txt!\n");
+    const std::string motiv = fpunct.motiv();
+    platforma::scrie_eroare_crlf("Punctajul nu a putut fi scris in punctaj.txt!" +
+                                 (motiv.empty() ? "" : " (" + motiv + ")") + "\n");
     return false;
+}
+
+// An answer file that is there and cannot be read is the machine's fault, not the
+// contestant's: no score is recorded for a test that was not judged. Exit status 1.
+int nu_se_poate_citi(const std::string& nume, const fisier& f)
+{
+    platforma::scrie_eroare_crlf("Fisierul " + nume + " nu poate fi citit: " + f.motiv() +
+                                 "\nPunctajul nu a fost scris.\n");
+    return 1;
 }
 
 // What --help shows.
@@ -41,7 +52,8 @@ const char* const ajutor =
     "Files:  TEST.out     the committee's answer (read)\n"
     "        tulbixa.out  the contestant's answer (read)\n"
     "        punctaj.txt  the score file (appended to; created when absent)\n"
-    "Exit:   0 judged, or a missing file reported; 1 the score could not be written; 2 no TEST\n"
+    "Exit:   0 judged, or a missing file reported; 1 nothing recorded: the score could not be\n"
+    "        written, or an answer file is there and cannot be read; 2 no TEST\n"
     "More:   man checker, and README.md\n";
 
 }  // namespace
@@ -67,12 +79,16 @@ int main(int argc, char** argv)
     const std::int16_t nrtest = numar_test(id);
 
     fisier fok = fisier::citire(fcomisie.c_str());
+    if (!fok && !platforma::absent(fok.stare()))
+        return nu_se_poate_citi(fcomisie, fok);
     if (!fok) {
         platforma::scrie_text("Fisierul comisiei nu exista!\n");
         fpunct.inchide();
         return 0;
     }
     fisier fconc = fisier::citire(fconcurent);
+    if (!fconc && !platforma::absent(fconc.stare()))
+        return nu_se_poate_citi(fconcurent, fconc);
     if (!fconc) {
         platforma::scrie_text("Fisierul tulbixa.out  nu exista!\n");
         bool scris = scrie_punctaj(fpunct, 0);
@@ -81,6 +97,11 @@ int main(int argc, char** argv)
     }
 
     const Rezultat r = judeca_perechea(fok, fconc, nrtest);
+    // A read that failed midway left the judgement on part of an answer.
+    if (fok.citire_esuata())
+        return nu_se_poate_citi(fcomisie, fok);
+    if (fconc.citire_esuata())
+        return nu_se_poate_citi(fconcurent, fconc);
     if (r.verdict == Outcome::CommitteeInvalid) {
         platforma::scrie_text("Fisierul comisiei nu contine un raspuns valid!\n");
         fpunct.inchide();

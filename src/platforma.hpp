@@ -15,8 +15,11 @@
 
 namespace platforma {
 
-/// Readies the console for a run: the locale from the environment, and whether the program's
-/// code page 437 text is shown as UTF-8 (standard output a terminal with a UTF-8 locale).
+/// Readies the process for a run, before it opens anything: standard input, output and error
+/// that are closed are opened on the null device (so that no file of the run takes their
+/// place); a file-size limit makes a write fail instead of killing the program; and the
+/// console's character set is read (its code page 437 text is shown as UTF-8 on a terminal
+/// with a UTF-8 locale).
 void porneste();
 
 /// Blanks the terminal in its current colours and puts the cursor at the top-left corner,
@@ -76,6 +79,14 @@ enum class stare_deschidere {
 /// The reason in the words the system's own tools use ("No such file or directory").
 const char* text_stare(stare_deschidere s);
 
+/// Whether a file that did not open is simply not there for the run: no such file, or
+/// something that is no regular file. Any other reason (no permission, too many open files, an
+/// I/O error) is a fault of the machine, not of whoever should have written the file.
+inline bool absent(stare_deschidere s)
+{
+    return s == stare_deschidere::lipsa || s == stare_deschidere::director || s == stare_deschidere::nu_e_fisier;
+}
+
 /// A file of the run, or the failure to open one. Read, it is a byte source of the reader.
 class fisier : public sursa {
 public:
@@ -93,7 +104,8 @@ public:
     /// Standard input, for reading; closing it leaves the descriptor to the process.
     static fisier intrare_standard();
 
-    fisier(fisier&& o) noexcept : h(o.h), propriu(o.propriu), s(o.s)
+    fisier(fisier&& o) noexcept
+        : h(o.h), propriu(o.propriu), s(o.s), cod(o.cod), citire_esuata_(o.citire_esuata_)
     {
         o.h = -1;
 #ifdef _WIN32
@@ -110,10 +122,19 @@ public:
     /// Why it is not open, or `deschis`.
     stare_deschidere stare() const { return s; }
 
+    /// The system's own words for the last failure of this file (to open, read or write it),
+    /// such as "Permission denied"; empty when none failed.
+    std::string motiv() const;
+
     /// Reads into the front of `buf`; the byte count, 0 at the end of the file or on an error.
     std::size_t citeste(std::span<char> buf) override;
 
-    /// Appends `bytes` in one single write; true only when that write took all of them.
+    /// Whether a read failed, as opposed to reaching the end of the file.
+    bool citire_esuata() const { return citire_esuata_; }
+
+    /// Appends `bytes` in one single write; true only when that write took all of them. When it
+    /// took only their front, the file is cut back to its length before the write, so that no
+    /// torn line is left for the next line to continue.
     bool scrie(std::string_view bytes);
 
     /// Closes the file; true unless closing reported an error. Closing a closed file is a no-op.
@@ -122,15 +143,18 @@ public:
 private:
     friend stare_deschidere copiaza_obisnuit(const char* din, const char* in, bool urmeaza_legaturi);
     explicit fisier(std::intptr_t handle, bool al_meu = true) : h(handle), propriu(al_meu) {}
-    static fisier esec(stare_deschidere de_ce)
+    static fisier esec(stare_deschidere de_ce, int cod_sistem)
     {
         fisier f(-1);
         f.s = de_ce;
+        f.cod = cod_sistem;
         return f;
     }
     std::intptr_t h = -1;
     bool propriu = true;  // closed by this object
     stare_deschidere s = stare_deschidere::deschis;
+    int cod = 0;  // the system's error code of the last failure (errno, or GetLastError)
+    bool citire_esuata_ = false;
 #ifdef _WIN32
     std::intptr_t zavor = -1;  // the second handle whose lock serialises appends
 #endif

@@ -57,15 +57,17 @@ stare_deschidere stare_din_errno(int e)
     }
 }
 
-// Opens a regular file for reading without blocking; -1 with `s` saying why not.
-int deschide_obisnuit(const char* nume, int steaguri, stare_deschidere& s, struct stat& st)
+// Opens a regular file for reading without blocking; -1 with `s` and `cod` saying why not.
+int deschide_obisnuit(const char* nume, int steaguri, stare_deschidere& s, int& cod, struct stat& st)
 {
     int f = ::open(nume, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | steaguri);
     if (f < 0) {
-        s = stare_din_errno(errno);
+        cod = errno;
+        s = stare_din_errno(cod);
         return -1;
     }
     if (::fstat(f, &st) != 0) {
+        cod = errno;
         ::close(f);
         s = stare_deschidere::alta;
         return -1;
@@ -73,6 +75,7 @@ int deschide_obisnuit(const char* nume, int steaguri, stare_deschidere& s, struc
     if (!S_ISREG(st.st_mode)) {
         ::close(f);
         s = S_ISDIR(st.st_mode) ? stare_deschidere::director : stare_deschidere::nu_e_fisier;
+        cod = S_ISDIR(st.st_mode) ? EISDIR : 0;
         return -1;
     }
     s = stare_deschidere::deschis;
@@ -83,9 +86,16 @@ int deschide_obisnuit(const char* nume, int steaguri, stare_deschidere& s, struc
 
 void porneste()
 {
+    // A descriptor 0, 1 or 2 left closed by whoever started us would be the next file opened,
+    // and the report would be written into the score file, or an answer read as standard input.
+    for (int d = 0; d <= 2; ++d)
+        if (::fcntl(d, F_GETFD) < 0 && errno == EBADF && ::open("/dev/null", d == 0 ? O_RDONLY : O_WRONLY) != d)
+            ::_exit(2);
     // A judge that closes its end of our standard output must not kill the run before its
-    // score line is written.
+    // score line is written; a file-size limit must fail the write, which is then reported,
+    // rather than kill the program with half a line written.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     // The locale matters only to a terminal; a judge that reads our output pays nothing for it.
     if (::isatty(STDOUT_FILENO)) {
         std::setlocale(LC_ALL, "");
@@ -118,20 +128,30 @@ fisier fisier::citire(const char* nume)
 {
     // Non-blocking, so that a FIFO with no writer is refused instead of waited on.
     stare_deschidere s;
+    int cod = 0;
     struct stat st;
-    const int f = deschide_obisnuit(nume, 0, s, st);
-    return f < 0 ? esec(s) : fisier(f);
+    const int f = deschide_obisnuit(nume, 0, s, cod, st);
+    return f < 0 ? esec(s, cod) : fisier(f);
 }
 
 fisier fisier::adaugare(const char* nume)
 {
     // Non-blocking, so that a FIFO in the score file's place cannot hold the run.
-    return fisier(::open(nume, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    const int f = ::open(nume, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    return f < 0 ? esec(stare_deschidere::alta, errno) : fisier(f);
 }
 
 fisier fisier::creare(const char* nume)
 {
-    return fisier(::open(nume, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    const int f = ::open(nume, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    return f < 0 ? esec(stare_deschidere::alta, errno) : fisier(f);
+}
+
+std::string fisier::motiv() const
+{
+    if (cod != 0)
+        return std::strerror(cod);
+    return s == stare_deschidere::deschis ? "" : text_stare(s);
 }
 
 fisier fisier::intrare_standard() { return fisier(STDIN_FILENO, false); }
@@ -142,8 +162,11 @@ std::size_t fisier::citeste(std::span<char> buf)
         ssize_t n = ::read(fd(h), buf.data(), buf.size());
         if (n >= 0)
             return static_cast<std::size_t>(n);
-        if (errno != EINTR)
+        if (errno != EINTR) {
+            cod = errno;
+            citire_esuata_ = true;
             return 0;
+        }
     }
 }
 
@@ -154,14 +177,26 @@ bool fisier::scrie(std::string_view bytes)
     do
         n = ::write(fd(h), bytes.data(), bytes.size());
     while (n < 0 && errno == EINTR);
-    if (n < 0)
+    if (n < 0) {
+        cod = errno;
         return false;
+    }
     if (static_cast<std::size_t>(n) == bytes.size())
         return true;
-    // A short write left the front of the line in the file. Its rest follows, as far as the
-    // file takes it, so that the next run's line does not start inside this one; the line is
-    // still reported as not written.
-    scrie_tot(fd(h), bytes.substr(static_cast<std::size_t>(n)));
+    // A short write (a full disk, a file-size limit) left the front of the line in the file.
+    // After an append the offset is the end of what the write put there, so the line began n
+    // bytes before it. A write of the rest then tells the cause, and when nothing came after
+    // the line, the file is cut back to where it began.
+    cod = ENOSPC;
+    const off_t dupa = ::lseek(fd(h), 0, SEEK_CUR);
+    if (dupa < n)
+        return false;  // the offset does not show where the line went: leave the file alone
+    const std::string_view rest = bytes.substr(static_cast<std::size_t>(n));
+    if (::write(fd(h), rest.data(), rest.size()) < 0)
+        cod = errno;
+    struct stat st;
+    if (::fstat(fd(h), &st) == 0 && st.st_size == ::lseek(fd(h), 0, SEEK_CUR))
+        (void)::ftruncate(fd(h), dupa - n);
     return false;
 }
 
@@ -219,8 +254,9 @@ int ruleaza(const std::string& program, const std::vector<std::string>& argument
 stare_deschidere copiaza_obisnuit(const char* din, const char* in, bool urmeaza_legaturi)
 {
     stare_deschidere s;
+    int cod = 0;
     struct stat st;
-    const int f = deschide_obisnuit(din, urmeaza_legaturi ? 0 : O_NOFOLLOW, s, st);
+    const int f = deschide_obisnuit(din, urmeaza_legaturi ? 0 : O_NOFOLLOW, s, cod, st);
     if (f < 0)
         return s;
     const int g = ::open(in, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -42,16 +43,23 @@ fisier fisier::citire(const char* nume)
     std::error_code ec;
     const auto st = std::filesystem::status(nume, ec);
     if (ec || !std::filesystem::exists(st))
-        return esec(stare_deschidere::lipsa);
+        return esec(stare_deschidere::lipsa, 0);
     if (std::filesystem::is_directory(st))
-        return esec(stare_deschidere::director);
+        return esec(stare_deschidere::director, 0);
     if (!std::filesystem::is_regular_file(st))
-        return esec(stare_deschidere::nu_e_fisier);
+        return esec(stare_deschidere::nu_e_fisier, 0);
     errno = 0;
     std::FILE* f = std::fopen(nume, "rb");
     if (!f)
-        return esec(errno == EACCES ? stare_deschidere::fara_drept : stare_deschidere::alta);
+        return esec(errno == EACCES ? stare_deschidere::fara_drept : stare_deschidere::alta, errno);
     return fisier(ip(f));
+}
+
+std::string fisier::motiv() const
+{
+    if (cod != 0)
+        return std::strerror(cod);
+    return s == stare_deschidere::deschis ? "" : text_stare(s);
 }
 
 fisier fisier::adaugare(const char* nume) { return fisier(ip(std::fopen(nume, "ab"))); }
@@ -60,7 +68,16 @@ fisier fisier::creare(const char* nume) { return fisier(ip(std::fopen(nume, "wb"
 
 fisier fisier::intrare_standard() { return fisier(ip(stdin), false); }
 
-std::size_t fisier::citeste(std::span<char> buf) { return std::fread(buf.data(), 1, buf.size(), fp(h)); }
+std::size_t fisier::citeste(std::span<char> buf)
+{
+    errno = 0;
+    const std::size_t n = std::fread(buf.data(), 1, buf.size(), fp(h));
+    if (n == 0 && std::ferror(fp(h))) {
+        cod = errno;
+        citire_esuata_ = true;
+    }
+    return n;
+}
 
 bool fisier::scrie(std::string_view bytes)
 {

@@ -112,17 +112,19 @@ fisier fisier::citire(const char* nume)
     HANDLE h = CreateFileA(nume, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        switch (GetLastError()) {
+        const DWORD e = GetLastError();
+        switch (e) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
-        case ERROR_INVALID_NAME: return esec(stare_deschidere::lipsa);
+        case ERROR_INVALID_NAME: return esec(stare_deschidere::lipsa, 0);
         case ERROR_ACCESS_DENIED: {
             // Opening a directory as a file is refused as access denied.
             const DWORD a = GetFileAttributesA(nume);
             const bool dir = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-            return esec(dir ? stare_deschidere::director : stare_deschidere::fara_drept);
+            return dir ? esec(stare_deschidere::director, 0)
+                       : esec(stare_deschidere::fara_drept, static_cast<int>(e));
         }
-        default: return esec(stare_deschidere::alta);
+        default: return esec(stare_deschidere::alta, static_cast<int>(e));
         }
     }
     // A device or a pipe counts as a file that cannot be opened.
@@ -130,7 +132,7 @@ fisier fisier::citire(const char* nume)
     if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &inf) ||
         (inf.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         CloseHandle(h);
-        return esec(stare_deschidere::nu_e_fisier);
+        return esec(stare_deschidere::nu_e_fisier, 0);
     }
     return fisier(ih(h));
 }
@@ -140,8 +142,10 @@ fisier fisier::adaugare(const char* nume)
     // Appending only: every write goes to the end of the file.
     HANDLE h = CreateFileA(nume, FILE_APPEND_DATA | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    fisier f(h == INVALID_HANDLE_VALUE ? -1 : ih(h));
-    if (f) {
+    if (h == INVALID_HANDLE_VALUE)
+        return esec(stare_deschidere::alta, static_cast<int>(GetLastError()));
+    fisier f(ih(h));
+    {
         // Appends from several runs are not atomic on every file system: a lock on one byte
         // past any real end, taken through a second handle, lets them go one at a time.
         HANDLE z = CreateFileA(nume, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -155,7 +159,7 @@ fisier fisier::creare(const char* nume)
 {
     HANDLE h =
         CreateFileA(nume, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return fisier(h == INVALID_HANDLE_VALUE ? -1 : ih(h));
+    return h == INVALID_HANDLE_VALUE ? esec(stare_deschidere::alta, static_cast<int>(GetLastError())) : fisier(ih(h));
 }
 
 fisier fisier::intrare_standard() { return fisier(ih(GetStdHandle(STD_INPUT_HANDLE)), false); }
@@ -164,21 +168,58 @@ std::size_t fisier::citeste(std::span<char> buf)
 {
     DWORD n = 0;
     const DWORD cat = buf.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(buf.size());
-    if (!ReadFile(hh(h), buf.data(), cat, &n, nullptr))
+    if (!ReadFile(hh(h), buf.data(), cat, &n, nullptr)) {
+        // A pipe whose writer has gone is at its end, not in error.
+        const DWORD e = GetLastError();
+        if (e != ERROR_BROKEN_PIPE && e != ERROR_HANDLE_EOF) {
+            cod = static_cast<int>(e);
+            citire_esuata_ = true;
+        }
         return 0;
+    }
     return n;
+}
+
+std::string fisier::motiv() const
+{
+    if (cod == 0)
+        return s == stare_deschidere::deschis ? "" : text_stare(s);
+    char b[512];
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                             static_cast<DWORD>(cod), MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT), b, sizeof b, nullptr);
+    // The system's text ends with a line end and often a full stop, which a message continues.
+    while (n > 0 && (b[n - 1] == '\r' || b[n - 1] == '\n' || b[n - 1] == '.'))
+        --n;
+    return n > 0 ? std::string(b, n) : "error " + std::to_string(cod);
 }
 
 bool fisier::scrie(std::string_view bytes)
 {
     OVERLAPPED ov = zona_zavor();
     const bool blocat = zavor != -1 && LockFileEx(hh(zavor), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &ov);
+    // Under the lock no other run appends, so the length before the write is where it begins.
+    LARGE_INTEGER inainte{};
+    const bool lungime = blocat && GetFileSizeEx(hh(zavor), &inainte);
     DWORD n = 0;
     const bool scris = WriteFile(hh(h), bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
-    // A short write left the front of the line in the file; its rest follows, so that the
-    // next line does not start inside this one. The line is still reported as not written.
-    if (scris && n < bytes.size())
-        scrie_tot(hh(h), bytes.substr(n));
+    if (!scris)
+        cod = static_cast<int>(GetLastError());
+    if (scris && n < bytes.size()) {
+        // A short write left the front of the line in the file: a write of the rest tells the
+        // cause, and the file is cut back to its length before the line.
+        cod = ERROR_DISK_FULL;
+        DWORD m = 0;
+        if (!WriteFile(hh(h), bytes.data() + n, static_cast<DWORD>(bytes.size() - n), &m, nullptr))
+            cod = static_cast<int>(GetLastError());
+        HANDLE t = lungime ? ReOpenFile(hh(zavor), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0)
+                           : INVALID_HANDLE_VALUE;
+        if (t != INVALID_HANDLE_VALUE) {
+            FILE_END_OF_FILE_INFO sf{};
+            sf.EndOfFile = inainte;
+            SetFileInformationByHandle(t, FileEndOfFileInfo, &sf, sizeof sf);
+            CloseHandle(t);
+        }
+    }
     if (blocat)
         UnlockFileEx(hh(zavor), 0, 1, 0, &ov);
     return scris && n == bytes.size();

@@ -15,8 +15,11 @@
 #   in/        files put in the scratch directory before the first run
 #   setup      optional, one action per line: "dir NAME", "fifo NAME", "link NAME TARGET",
 #              "imutabil NAME" (chattr +i), "nobody" (run as an unprivileged user), "scurt"
-#              (the first write to punctaj.txt comes back short, by strace's fault injection);
-#              a case whose setup this machine cannot do is skipped
+#              (the first write to punctaj.txt comes back short, by strace's fault injection),
+#              "eroare_citire NAME" (every read of NAME fails with EIO, by strace),
+#              "fara_drept NAME" (chmod 000, with "nobody"), "limita OPTION" (a resource limit,
+#              as prlimit's --fsize=1024 or --nofile=5), "iesire_inchisa" (standard output
+#              closed); a case whose setup this machine cannot do is skipped
 #   expected/  stdout, stderr, rc (the exit status and a line feed) and punctaj.txt;
 #              without expected/punctaj.txt the score file must not exist, unless setup put
 #              a directory, a FIFO or a link in its place
@@ -54,13 +57,15 @@ set(imutabile)
 set(ca_utilizator)
 set(injectie)
 set(mediu)
+set(limite)
+set(inchide_iesirea FALSE)
 if(EXISTS "${CAZ}/setup")
     file(STRINGS "${CAZ}/setup" actiuni)
     foreach(a IN LISTS actiuni)
         separate_arguments(a UNIX_COMMAND "${a}")
         list(GET a 0 fel)
         set(nume "")
-        if(fel MATCHES "^(dir|fifo|link|imutabil)$")
+        if(fel MATCHES "^(dir|fifo|link|imutabil|eroare_citire|fara_drept|limita)$")
             list(GET a 1 nume)
         endif()
         if(nume STREQUAL "punctaj.txt" AND fel MATCHES "^(dir|fifo|link)$")
@@ -98,7 +103,7 @@ if(EXISTS "${CAZ}/setup")
                 return()
             endif()
             set(ca_utilizator "${SETPRIV}" --reuid=65534 --regid=65534 --clear-groups)
-        elseif(fel STREQUAL "scurt")
+        elseif(fel MATCHES "^(scurt|eroare_citire)$")
             find_program(STRACE strace)
             if(NOT STRACE OR MOD)
                 sari("no strace here, or the case runs under another tool")
@@ -106,8 +111,28 @@ if(EXISTS "${CAZ}/setup")
             endif()
             # LeakSanitizer cannot work under ptrace.
             set(mediu ASAN_OPTIONS=detect_leaks=0)
-            set(injectie "${STRACE}" -qq -o "${LUCRU}/.strace" -P "${LUCRU}/punctaj.txt"
-                -e trace=write -e inject=write:retval=1:when=1)
+            if(fel STREQUAL "scurt")
+                set(defect "${LUCRU}/punctaj.txt" -e trace=write -e inject=write:retval=1:when=1)
+            else()
+                set(defect "${LUCRU}/${nume}" -e trace=read -e inject=read:error=EIO)
+            endif()
+            set(injectie "${STRACE}" -qq -o "${LUCRU}/.strace" -P ${defect})
+        elseif(fel STREQUAL "fara_drept")
+            execute_process(COMMAND chmod 000 "${LUCRU}/${nume}")
+        elseif(fel STREQUAL "limita")
+            # The tools below open files of their own, which a descriptor limit would count.
+            find_program(PRLIMIT prlimit)
+            if(NOT PRLIMIT OR MOD)
+                sari("no prlimit here, or the case runs under another tool")
+                return()
+            endif()
+            list(APPEND limite "${nume}")
+        elseif(fel STREQUAL "iesire_inchisa")
+            if(MOD)
+                sari("the case runs under another tool, which writes to standard output")
+                return()
+            endif()
+            set(inchide_iesirea TRUE)
         else()
             message(FATAL_ERROR "unknown setup action: ${fel}")
         endif()
@@ -140,10 +165,20 @@ elseif(MOD)
     message(FATAL_ERROR "unknown MOD: ${MOD}")
 endif()
 
+set(limitator)
+if(limite)
+    # Descriptors that the test driver leaves open would count against a descriptor limit.
+    set(limitator sh -c "exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- && exec \"\$@\"" sh "${PRLIMIT}" ${limite} --)
+endif()
+set(inchizator)
+if(inchide_iesirea)
+    set(inchizator sh -c "exec \"\$@\" >&-" sh)
+endif()
+
 # A UTF-8 locale, to show that output which is not a terminal keeps its code page 437 bytes.
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${mediu} ${fara_terminal} ${ca_utilizator} ${injectie} ${unealta}
-        ${LANSATOR} "${CHECKER}" ${argumente}
+        ${inchizator} ${limitator} ${LANSATOR} "${CHECKER}" ${argumente}
     WORKING_DIRECTORY "${LUCRU}"
     OUTPUT_FILE "${LUCRU}/.stdout"
     ERROR_FILE "${LUCRU}/.stderr"
