@@ -84,7 +84,7 @@ for r in $(seq "$runde"); do
 done
 # The loop and judeca must agree on every contestant's score file.
 for f in "$lucru"/bucla-rezultate/*.txt; do
-    cmp -s "$f" "$lucru/rez/$(basename "$f" .txt)/punctaj.txt" || { echo "FAIL: $(basename "$f" .txt) differs"; exit 1; }
+    cmp -s "$f" "$lucru/rez/concurenti/$(basename "$f" .txt)/punctaj.txt" || { echo "FAIL: $(basename "$f" .txt) differs"; exit 1; }
 done
 med() { tr ' ' '\n' <<<"${t[$1]}" | grep . | mediana; }
 sec() { awk -v u="$1" 'BEGIN { printf "%.2f", u / 1e6 }'; }

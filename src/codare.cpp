@@ -93,3 +93,72 @@ std::string escapat_marcaj(std::string_view text, bool control_ca_punct)
     }
     return out;
 }
+
+std::string utf8_valid(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char b = octet(i);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the range of its second byte (Unicode's table 3-7),
+        // which rules out overlong forms, surrogates and code points past U+10FFFF.
+        std::size_t n = 0;
+        unsigned char jos = 0x80, sus = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF)
+            n = 2;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            n = 3;
+            jos = b == 0xE0 ? 0xA0 : 0x80;
+            sus = b == 0xED ? 0x9F : 0xBF;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            n = 4;
+            jos = b == 0xF0 ? 0x90 : 0x80;
+            sus = b == 0xF4 ? 0x8F : 0xBF;
+        }
+        std::size_t k = 1;
+        while (n > 0 && k < n && i + k < text.size()) {
+            const unsigned char c = octet(i + k);
+            if (c < (k == 1 ? jos : 0x80) || c > (k == 1 ? sus : 0xBF))
+                break;
+            ++k;
+        }
+        if (n > 0 && k == n)
+            out.append(text.substr(i, n));
+        else
+            out += "\xEF\xBF\xBD";
+        i += k;
+    }
+    return out;
+}
+
+std::string vizibil(std::string_view text)
+{
+    static const char cifre[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool c1 = c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0 &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x80;
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += cifre[c >> 4];
+            out += cifre[c & 15];
+        } else if (c1) {
+            const auto d = static_cast<unsigned char>(text[++i]);
+            out += "\\u00";
+            out += cifre[d >> 4];
+            out += cifre[d & 15];
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}

@@ -21,6 +21,16 @@ std::string cp437_in_utf8(std::string_view text);
 /// `control_ca_punct`, every control character as a dot, as testlib writes its XML.
 std::string escapat_marcaj(std::string_view text, bool control_ca_punct);
 
+/// `text` with every byte that is not part of a well-formed UTF-8 sequence (a stray
+/// continuation byte, a sequence cut short, an overlong form, a surrogate, a code point past
+/// U+10FFFF) replaced by U+FFFD, one for each maximal ill-formed part, as Unicode recommends.
+std::string utf8_valid(std::string_view text);
+
+/// UTF-8 `text` for a terminal: each control character (C0, DEL and C1), which could move the
+/// cursor, retitle the window or start an escape sequence, written as \xNN or \u00NN, and a
+/// backslash as two, so that no two texts look alike.
+std::string vizibil(std::string_view text);
+
 /// `text` as UTF-16, for a console that takes characters: every line feed as carriage return
 /// and line feed, the bytes above 0x7F as their code page 437 characters.
 std::u16string codifica_utf16(std::string_view text);

@@ -30,11 +30,15 @@ const char* cuvant(stare_test s)
     return "eroare";
 }
 
+// A text cell. One that begins with = + - @, a tab or a carriage return would be taken by a
+// spreadsheet for a formula (=HYPERLINK(...) runs on a click): it gets a leading apostrophe,
+// which spreadsheets show as text, and quotes.
 std::string camp_csv(std::string_view s)
 {
-    if (s.find_first_of(",\"\r\n") == std::string_view::npos)
+    const bool formula = !s.empty() && std::string_view("=+-@\t\r").find(s[0]) != std::string_view::npos;
+    if (!formula && s.find_first_of(",\"\r\n") == std::string_view::npos)
         return std::string(s);
-    std::string out = "\"";
+    std::string out = formula ? "\"'" : "\"";
     for (char c : s) {
         out += c;
         if (c == '"')
@@ -65,7 +69,7 @@ optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente)
     std::vector<std::string> dosare;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string_view a = argumente[i];
-        if (a == "-o" || a == "-j" || a == "--checker") {
+        if (a == "-o" || a == "-j" || a == "-t" || a == "--checker") {
             if (i + 1 == argumente.size()) {
                 o.eroare = "Optiunea " + std::string(a) + " cere o valoare.";
                 return o;
@@ -78,14 +82,18 @@ optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente)
             } else {
                 unsigned n = 0;
                 const bool cifre =
-                    !v.empty() && v.size() <= 4 && v.find_first_not_of("0123456789") == std::string::npos;
+                    !v.empty() && v.size() <= 5 && v.find_first_not_of("0123456789") == std::string::npos;
                 if (cifre)
                     n = static_cast<unsigned>(std::stoul(v));
-                if (n < 1) {
+                if (a == "-j" && (n < 1 || n > 9999)) {
                     o.eroare = "-j cere un numar de fire, de la 1: " + v;
                     return o;
                 }
-                o.fire = n;
+                if (a == "-t" && (n < 1 || n > 86400)) {
+                    o.eroare = "-t cere un numar de secunde, de la 1 la 86400: " + v;
+                    return o;
+                }
+                (a == "-j" ? o.fire : o.secunde) = n;
             }
         } else if (a.size() > 1 && a[0] == '-') {
             o.eroare = "Optiune necunoscuta: " + std::string(a);
@@ -230,21 +238,27 @@ p.legenda span { padding: 0.2em 0.5em; margin-right: 0.5em; }
 
 std::string tabel(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c)
 {
-    std::size_t lat_nume = latime("Concurent");
+    // What a terminal shows: no control character of a name or an identifier reaches it.
+    std::vector<std::string> nume, id;
     for (const rezultate_concurent& r : c)
-        lat_nume = std::max(lat_nume, latime(r.nume));
+        nume.push_back(vizibil(r.nume));
+    for (const std::string& t : teste)
+        id.push_back(vizibil(t));
+    std::size_t lat_nume = latime("Concurent");
+    for (const std::string& n : nume)
+        lat_nume = std::max(lat_nume, latime(n));
     std::vector<std::size_t> lat(teste.size());
     for (std::size_t i = 0; i < teste.size(); ++i)
-        lat[i] = std::max<std::size_t>(latime(teste[i]), 3);
+        lat[i] = std::max<std::size_t>(latime(id[i]), 3);
     std::string out = aliniat("Loc", 4, false) + " " + aliniat("Concurent", lat_nume, false);
     for (std::size_t i = 0; i < teste.size(); ++i) {
         out += ' ';
-        out += aliniat(teste[i], lat[i], true);
+        out += aliniat(id[i], lat[i], true);
     }
     out += "  Total\n";
     for (const loc& l : clasament(c)) {
         const rezultate_concurent& r = c[l.index];
-        out += aliniat(std::to_string(l.pozitie), 4, false) + " " + aliniat(r.nume, lat_nume, false);
+        out += aliniat(std::to_string(l.pozitie), 4, false) + " " + aliniat(nume[l.index], lat_nume, false);
         for (std::size_t i = 0; i < r.puncte.size(); ++i) {
             // A missing answer shows as "-", a test not judged as "?".
             std::string celula = text_puncte(r.puncte[i]);

@@ -10,14 +10,15 @@
 #include <vector>
 
 /// What `judeca` was asked: `COMMITTEE_DIR CONTESTANT_DIR... [-o RESULTS_DIR] [-j JOBS]
-/// [--checker CHECKER]`, the options anywhere.
+/// [-t SECONDS] [--checker CHECKER]`, the options anywhere.
 struct optiuni_judeca {
     std::string eroare;  ///< the arguments do not have that form: why
     std::string comisie;
     std::vector<std::string> concurenti;
     std::string rezultate = "rezultate";
-    unsigned fire = 0;    ///< 0: one a core
-    std::string checker;  ///< empty: the checker beside judeca
+    unsigned fire = 0;      ///< 0: one a core
+    unsigned secunde = 10;  ///< the time limit of one checker run
+    std::string checker;    ///< empty: the checker beside judeca
 };
 optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente);
 
@@ -56,7 +57,9 @@ struct loc {
 std::vector<loc> clasament(const std::vector<rezultate_concurent>& c);
 
 /// One row per contestant: the name, the points of each test (empty where no score line was
-/// written) and the total; a name with a comma, a quote or a line end quoted. CR LF line ends.
+/// written) and the total; a name with a comma, a quote or a line end quoted, and one that a
+/// spreadsheet would take for a formula (it begins with = + - @, a tab or a carriage return)
+/// quoted after a leading apostrophe. CR LF line ends.
 std::string csv(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c);
 
 /// The results as one static page, readable offline and with no script: the ranking, a cell a

@@ -2,13 +2,20 @@
 // checker's own run in a fresh scratch folder of its own, then the results as a table, a CSV
 // file and a web page.
 //
-//   judeca COMMITTEE_DIR CONTESTANT_DIR... [-o RESULTS_DIR] [-j JOBS] [--checker CHECKER]
+//   judeca COMMITTEE_DIR CONTESTANT_DIR... [-o RESULTS_DIR] [-j JOBS] [-t SECONDS]
+//          [--checker CHECKER]
 //
 // The committee's folder holds the answers ID.out; each contestant's folder, named after the
 // contestant, holds that contestant's answers under the same names. Exit 0 when every test
-// was judged, 1 when a checker run failed, 2 for a usage error (nothing is written).
+// was judged; 1 when a problem is listed (a test that could not be prepared, run or recorded,
+// which then has no points, or a contestant folder that cannot be judged); 2 for a usage or
+// set-up error (nothing is written); 128 and the signal's number when interrupted (nothing is
+// left in the results folder).
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -18,7 +25,9 @@
 #include <vector>
 
 #include "ajutor.hpp"
+#include "citire.hpp"
 #include "codare.hpp"
+#include "comparare.hpp"
 #include "concurs.hpp"
 #include "platforma.hpp"
 
@@ -27,30 +36,42 @@ using platforma::fisier;
 
 namespace {
 
-const char* const utilizare =
-    "Utilizare: judeca DOSAR_COMISIE DOSAR_CONCURENT... [-o DOSAR_REZULTATE] [-j FIRE] [--checker CHECKER]\n";
+const char* const utilizare = "Utilizare: judeca DOSAR_COMISIE DOSAR_CONCURENT... [-o DOSAR_REZULTATE] [-j FIRE] "
+                              "[-t SECUNDE] [--checker CHECKER]\n";
 
-std::string citeste_tot(const fs::path& p)
+// The whole of a file, or none when it could not be read to its end; `motiv` says why.
+std::optional<std::string> citeste_tot(const fs::path& p, std::string& motiv)
 {
     std::string s;
     fisier f = fisier::citire(p.string().c_str());
+    if (!f) {
+        motiv = f.motiv();
+        return std::nullopt;
+    }
     char buf[1 << 16];
-    for (std::size_t n; f && (n = f.citeste(buf)) > 0;)
+    for (std::size_t n; (n = f.citeste(buf)) > 0;)
         s.append(buf, n);
+    if (f.citire_esuata()) {
+        motiv = f.motiv();
+        return std::nullopt;
+    }
     return s;
 }
 
-bool scrie_tot(const fs::path& p, std::string_view text)
+// Creates the file `p` holding `text`; empty when it is written whole, else why not.
+std::string scrie_fisier(const fs::path& p, std::string_view text)
 {
     fisier f = fisier::creare(p.string().c_str());
-    return f && f.scrie(text) && f.inchide();
+    if (f && f.scrie(text) && f.inchide())
+        return "";
+    return "nu poate fi scris " + vizibil(p.filename().string()) + ": " + f.motiv();
 }
 
 // A path's text as UTF-8, for the page and the CSV.
 std::string utf8(const fs::path& p)
 {
     const std::u8string u = p.u8string();
-    return {u.begin(), u.end()};
+    return utf8_valid({reinterpret_cast<const char*>(u.data()), u.size()});
 }
 
 // One contestant's folder and where its results go.
@@ -59,70 +80,181 @@ struct concurent {
     fs::path nume;  // the folder's own name, which its results folder takes
     bool citibil = true;
     rezultate_concurent r;
-    std::string erori;  // what went wrong in its runs, for the end
+    std::string probleme;  // one line a problem, for the end
 };
 
+// What one test of one contestant needs to be judged.
+struct test_de_judecat {
+    const fs::path& comisie;
+    const fs::path& rezultate;  // this contestant's results folder
+    const std::string& checker;
+    std::chrono::milliseconds limita;
+};
+
+// The checker's score line appended by a run: what `dupa` holds past `inainte`.
+std::optional<int> linie_adaugata(const std::string& inainte, const std::string& dupa)
+{
+    if (dupa.size() <= inainte.size() || dupa.compare(0, inainte.size(), inainte) != 0)
+        return std::nullopt;
+    const std::string linie = dupa.substr(inainte.size());
+    std::size_t n = 0;
+    while (n < linie.size() && (std::isdigit(static_cast<unsigned char>(linie[n])) || (n == 0 && linie[n] == '-')))
+        ++n;
+    if (n == 0 || linie.substr(n) != "\r\n" || n > 7)
+        return std::nullopt;
+    return std::stoi(linie.substr(0, n));
+}
+
+// The points the report of state `s` gives on test `id`; none for a test not judged.
+std::optional<int> puncte_stare(stare_test s, const std::string& id)
+{
+    const std::int16_t nr = numar_test(id.c_str());
+    switch (s) {
+    case stare_test::corect: return puncte_test(nr);
+    case stare_test::jumatate: return jumatate_test(nr);
+    case stare_test::gresit:
+    case stare_test::lipsa: return 0;
+    default: return std::nullopt;
+    }
+}
+
+// Judges one test of contestant `c` by the checker's run in the empty folder `d`; `punctaj`
+// is the contestant's score file before the run, and after it when the run went well. An
+// empty result, or the reason that the test has no score.
+std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, const test_de_judecat& t,
+                        std::optional<std::string>& punctaj, stare_test& s, std::optional<int>& p)
+{
+    const std::string fok = id + ".out";
+    int cod = 0;
+    // The committee's folder is the committee's own: links in it are followed. The
+    // contestant's is written by the contestant's program: only a regular file counts.
+    const auto st_comisie =
+        platforma::pune_fisier((t.comisie / fok).string().c_str(), (d / fok).string().c_str(), true, cod);
+    if (st_comisie != platforma::stare_deschidere::deschis && !platforma::absent(st_comisie))
+        return "raspunsul comisiei nu poate fi pregatit: " + platforma::text_eroare(cod);
+    if (c.citibil) {
+        const auto st =
+            platforma::pune_fisier((c.dosar / fok).string().c_str(), (d / "tulbixa.out").string().c_str(), false, cod);
+        if (st != platforma::stare_deschidere::deschis && !platforma::absent(st))
+            return "raspunsul " + vizibil(fok) + " nu poate fi pregatit: " + platforma::text_eroare(cod);
+    }
+    if (punctaj) {
+        if (std::string e = scrie_fisier(d / "punctaj.txt", *punctaj); !e.empty())
+            return "punctaj.txt " + e;
+    }
+    const platforma::sfarsit_rulare sf =
+        platforma::ruleaza(t.checker, {id}, d.string(), (d / ".iesire").string(), (d / ".erori").string(), t.limita);
+    std::string motiv;
+    if (!sf.bun()) {
+        std::string e = "checker-ul " + sf.text();
+        if (sf.cum == platforma::sfarsit_rulare::fel::timp_depasit)
+            e += " (" + std::to_string(t.limita.count() / 1000) + " s)";
+        // What it said, on the same line.
+        if (const auto erori = citeste_tot(d / ".erori", motiv); erori && !erori->empty()) {
+            std::string t1 = erori->substr(0, erori->find_first_of("\r\n"));
+            e += ": " + vizibil(utf8_valid(t1.substr(0, 200)));
+        }
+        return e;
+    }
+    const auto raport = citeste_tot(d / ".iesire", motiv);
+    if (!raport)
+        return "raportul checker-ului nu poate fi citit: " + motiv;
+    s = clasifica(*raport, id);
+    if (s == stare_test::necunoscut)
+        return "raportul checker-ului nu este niciunul dintre cele cunoscute";
+    std::optional<std::string> dupa;
+    if (fs::exists(d / "punctaj.txt")) {
+        dupa = citeste_tot(d / "punctaj.txt", motiv);
+        if (!dupa)
+            return "punctaj.txt nu poate fi citit: " + motiv;
+    }
+    // The score line must be the one the report announces, and none when it announces none.
+    const std::optional<int> asteptat = puncte_stare(s, id);
+    p = linie_adaugata(punctaj.value_or(""), dupa.value_or(""));
+    if (p != asteptat || (!asteptat && dupa.value_or("") != punctaj.value_or("")))
+        return "linia din punctaj.txt nu se potriveste cu raportul";
+    if (std::string e = scrie_fisier(t.rezultate / (id + ".txt"), *raport); !e.empty())
+        return "raportul " + e;
+    if (std::string e = scrie_fisier(t.rezultate / (id + ".utf8.txt"), cp437_in_utf8(*raport)); !e.empty())
+        return "raportul " + e;
+    if (dupa)
+        punctaj = dupa;
+    return "";
+}
+
 // Judges every test of one contestant, one after the other, as the per-test loop would: its
-// punctaj.txt passes from each run to the next.
+// punctaj.txt passes from each run to the next. A test that could not be judged has no score,
+// is listed among the problems, and leaves the score file as it was before it.
 void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const fs::path& comisie,
-                      const fs::path& rezultate, const fs::path& lucru, const std::string& checker)
+                      const fs::path& rezultate, const fs::path& lucru, const std::string& checker,
+                      std::chrono::milliseconds limita)
 {
     const fs::path dest = rezultate / c.nume;
-    // The contestant's score file between runs, held here; none until a run creates it.
+    const test_de_judecat t{comisie, dest, checker, limita};
     std::optional<std::string> punctaj;
     for (const std::string& id : teste) {
         const fs::path d = lucru / id;
         std::error_code ec;
         fs::remove_all(d, ec);
-        fs::create_directories(d, ec);
-        const std::string fok = id + ".out";
-        // The committee's folder is the committee's own: links in it are followed. The
-        // contestant's is written by the contestant's program: only a regular file counts.
-        platforma::copiaza_obisnuit((comisie / fok).string().c_str(), (d / fok).string().c_str(), true);
-        if (c.citibil)
-            platforma::copiaza_obisnuit((c.dosar / fok).string().c_str(), (d / "tulbixa.out").string().c_str(), false);
-        if (punctaj)
-            scrie_tot(d / "punctaj.txt", *punctaj);
-        const fs::path raport = dest / (id + ".txt");
-        const int rc = platforma::ruleaza(checker, {id}, fs::absolute(d).string(), fs::absolute(raport).string(),
-                                          fs::absolute(d / ".erori").string());
-        const std::string inainte = punctaj.value_or("");
-        if (fs::exists(d / "punctaj.txt"))
-            punctaj = citeste_tot(d / "punctaj.txt");
-        const std::string text = citeste_tot(raport);
-        scrie_tot(dest / (id + ".utf8.txt"), cp437_in_utf8(text));
-        stare_test s = clasifica(text, id);
-        // The test's points: the line this run appended.
+        stare_test s = stare_test::necunoscut;
         std::optional<int> p;
-        const std::string dupa = punctaj.value_or("");
-        if (dupa.size() > inainte.size() && dupa.compare(0, inainte.size(), inainte) == 0) {
-            try {
-                p = std::stoi(dupa.substr(inainte.size()));
-            } catch (const std::exception&) {
-                s = stare_test::necunoscut;
-            }
-        }
-        if (rc != 0 || s == stare_test::necunoscut) {
-            c.erori += "  " + c.r.nume + ", testul " + id + ": checker a iesit cu " + std::to_string(rc) + " " +
-                citeste_tot(d / ".erori");
+        std::string e;
+        if (!fs::create_directories(d, ec))
+            e = "dosarul de lucru nu poate fi creat: " + ec.message();
+        else
+            e = judeca_test(c, id, d, t, punctaj, s, p);
+        if (!e.empty()) {
+            if (platforma::intrerupere() != 0)
+                return;
+            c.probleme += "  " + vizibil(c.r.nume) + ", testul " + vizibil(id) + ": " + e + "\n";
             s = stare_test::necunoscut;
+            p.reset();
         }
         c.r.stari.push_back(s);
         c.r.puncte.push_back(p);
         fs::remove_all(d, ec);
     }
     // The score file as the per-test loop leaves it.
-    if (punctaj)
-        scrie_tot(dest / "punctaj.txt", *punctaj);
+    if (punctaj) {
+        if (std::string e = scrie_fisier(dest / "punctaj.txt", *punctaj); !e.empty())
+            c.probleme += "  " + vizibil(c.r.nume) + ": punctaj.txt " + e + "\n";
+    }
+}
+
+// The path without the separator it may end with, so that a link is seen as a link.
+fs::path fara_bara(fs::path p)
+{
+    while (p.has_relative_path() && p.filename().empty())
+        p = p.parent_path();
+    return p;
 }
 
 // The contestant's name: the folder's own name, whatever the path around it.
-fs::path nume_dosar(const fs::path& p)
+fs::path nume_dosar(const fs::path& p) { return fara_bara(fs::absolute(p).lexically_normal()).filename(); }
+
+// Why a contestant's folder cannot be judged (all its answers then count as missing), or
+// empty. A link could point anywhere, the committee's own answers among them.
+std::string dosar_nepotrivit(const fs::path& dosar, const fs::path& comisie)
 {
-    fs::path n = fs::absolute(p).lexically_normal();
-    if (n.filename().empty())
-        n = n.parent_path();
-    return n.filename();
+    std::error_code ec;
+    const fs::path p = fara_bara(dosar);
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (!fs::exists(st))
+        return "nu exista";
+    if (fs::is_symlink(st))
+        return "este o legatura simbolica";
+    if (!fs::is_directory(st))
+        return "nu este un dosar";
+    const fs::path a = fs::canonical(p, ec), b = fs::canonical(comisie, ec);
+    if (!ec) {
+        const auto [sf, _] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
+        if (sf == b.end())
+            return "este in dosarul comisiei";
+    }
+    fs::directory_iterator proba(p, ec);
+    if (ec)
+        return "nu poate fi citit: " + ec.message();
+    return "";
 }
 
 int esec(const std::string& mesaj)
@@ -133,12 +265,15 @@ int esec(const std::string& mesaj)
 
 // What --help shows.
 const char* const ajutor =
-    "Usage: judeca COMMITTEE_DIR CONTESTANT_DIR... [-o RESULTS_DIR] [-j JOBS] [--checker CHECKER]\n"
+    "Usage: judeca COMMITTEE_DIR CONTESTANT_DIR... [-o RESULTS_DIR] [-j JOBS] [-t SECONDS]\n"
+    "              [--checker CHECKER]\n"
     "\n"
     "Judges a whole contest: every test ID.out of the committee's folder, for every contestant's\n"
     "folder, by the checker's own run in a scratch folder of its own. RESULTS_DIR (rezultate by\n"
-    "default, new or empty) receives each contestant's punctaj.txt and reports, rezultate.csv and\n"
-    "rezultate.html. -j: contestants at once (default: one a core).\n"
+    "default, new or empty) receives rezultate.csv, rezultate.html and, in concurenti/, each\n"
+    "contestant's punctaj.txt and reports. -j: contestants at once (default: one a core).\n"
+    "-t: the time limit of one checker run (default 10 s). Exit: 0 every test judged, 1 a\n"
+    "problem listed (its tests have no points), 2 usage or set-up error (nothing written).\n"
     "More:   man judeca, and README.md\n";
 
 }  // namespace
@@ -158,7 +293,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     const fs::path comisie = o.comisie;
     if (!fs::is_directory(comisie, ec))
-        return esec("Dosarul comisiei " + o.comisie + " nu exista.\n");
+        return esec("Dosarul comisiei " + vizibil(o.comisie) + " nu exista.\n");
     std::vector<std::string> ids;
     for (fs::directory_iterator i(comisie, ec), sf; !ec && i != sf; i.increment(ec)) {
         const fs::path n = i->path().filename();
@@ -166,9 +301,9 @@ int main(int argc, char** argv)
             ids.push_back(n.stem().string());
     }
     if (ec)
-        return esec("Dosarul comisiei " + o.comisie + " nu poate fi citit.\n");
+        return esec("Dosarul comisiei " + vizibil(o.comisie) + " nu poate fi citit: " + ec.message() + ".\n");
     if (ids.empty())
-        return esec("Dosarul comisiei " + o.comisie + " nu contine niciun raspuns (ID.out).\n");
+        return esec("Dosarul comisiei " + vizibil(o.comisie) + " nu contine niciun raspuns (ID.out).\n");
     const std::vector<std::string> teste = ordoneaza_teste(ids);
 
     std::vector<concurent> c(o.concurenti.size());
@@ -177,35 +312,51 @@ int main(int argc, char** argv)
         c[i].nume = nume_dosar(c[i].dosar);
         c[i].r.nume = utf8(c[i].nume);
         for (std::size_t k = 0; k < i; ++k)
-            if (c[k].r.nume == c[i].r.nume)
-                return esec("Doi concurenti au acelasi nume: " + o.concurenti[k] + " si " + o.concurenti[i] + ".\n");
+            if (c[k].nume == c[i].nume)
+                return esec("Doi concurenti au acelasi nume: " + vizibil(o.concurenti[k]) + " si " +
+                            vizibil(o.concurenti[i]) + ".\n");
     }
     const fs::path rezultate = o.rezultate;
-    if (fs::exists(rezultate, ec) && (!fs::is_directory(rezultate, ec) || !fs::is_empty(rezultate, ec)))
-        return esec("Dosarul rezultatelor " + o.rezultate + " exista deja; alegeti altul cu -o sau stergeti-l.\n");
+    const bool rezultate_noi = !fs::exists(rezultate, ec);
+    if (!rezultate_noi && (!fs::is_directory(rezultate, ec) || !fs::is_empty(rezultate, ec)))
+        return esec("Dosarul rezultatelor " + vizibil(o.rezultate) +
+                    " exista deja; alegeti altul cu -o sau stergeti-l.\n");
     std::string checker = o.checker;
     if (checker.empty()) {
         const fs::path eu = platforma::cale_program();
         checker = (eu.parent_path() / ("checker" + eu.extension().string())).string();
     }
     if (!fs::is_regular_file(checker, ec))
-        return esec("Nu gasesc checker-ul: " + checker + " (dati-l cu --checker).\n");
+        return esec("Nu gasesc checker-ul: " + vizibil(checker) + " (dati-l cu --checker).\n");
     checker = fs::absolute(checker).string();
-
-    fs::create_directories(rezultate, ec);
+    // The scratch folder, in TMPDIR: one that is missing or is no folder is the judge's to mend.
+    const fs::path tmp = fs::temp_directory_path(ec);
     if (ec)
-        return esec("Dosarul rezultatelor " + o.rezultate + " nu poate fi creat.\n");
+        return esec("Dosarul temporar (TMPDIR) nu poate fi folosit: " + ec.message() + ".\n");
     std::random_device zar;
-    const fs::path lucru = fs::temp_directory_path() / ("judeca-" + std::to_string(zar()) + std::to_string(zar()));
-    std::string erori;
+    const fs::path lucru = tmp / ("judeca-" + std::to_string(zar()) + std::to_string(zar()));
+    if (!fs::create_directory(lucru, ec))
+        return esec("Dosarul de lucru " + vizibil(lucru.string()) +
+                    " nu poate fi creat: " + (ec ? ec.message() : "exista deja") + ".\n");
+    // From here an interruption kills the runs and is cleaned up after, never half-published.
+    platforma::opreste_la_intrerupere();
+    const fs::path dosare = rezultate / "concurenti";
+    fs::create_directories(dosare, ec);
+    if (ec) {
+        fs::remove_all(lucru, ec);
+        return esec("Dosarul rezultatelor " + vizibil(o.rezultate) + " nu poate fi creat: " + ec.message() + ".\n");
+    }
+    std::string probleme;
     for (concurent& x : c) {
         std::error_code e;
-        fs::directory_iterator proba(x.dosar, e);
-        x.citibil = !e;
-        if (!x.citibil)
-            erori +=
-                "  " + x.r.nume + ": dosarul " + x.dosar.string() + " nu poate fi citit; toate raspunsurile lipsesc\n";
-        fs::create_directories(rezultate / x.nume, e);
+        if (const std::string de_ce = dosar_nepotrivit(x.dosar, comisie); !de_ce.empty()) {
+            x.citibil = false;
+            probleme += "  " + vizibil(x.r.nume) + ": dosarul " + vizibil(utf8(x.dosar)) + " " + de_ce +
+                "; toate raspunsurile lipsesc\n";
+        }
+        if (!fs::create_directory(dosare / x.nume, e))
+            x.probleme += "  " + vizibil(x.r.nume) +
+                ": dosarul rezultatelor nu poate fi creat: " + (e ? e.message() : "exista deja") + "\n";
     }
 
     // Contestants in parallel, the tests of each in order; the results do not depend on it.
@@ -213,11 +364,12 @@ int main(int argc, char** argv)
     const bool terminal = platforma::iesire_terminal();
     const unsigned fire = static_cast<unsigned>(
         std::min<std::size_t>({o.fire ? o.fire : platforma::nuclee(), c.size(), std::size_t{64}}));
+    const std::chrono::milliseconds limita(1000LL * o.secunde);
     platforma::in_paralel(
         std::max(1u, fire),
         [&] {
-            for (std::size_t i; (i = urmator++) < c.size(); ++gata)
-                judeca_concurent(c[i], teste, comisie, rezultate, lucru / std::to_string(i), checker);
+            for (std::size_t i; (i = urmator++) < c.size() && platforma::intrerupere() == 0; ++gata)
+                judeca_concurent(c[i], teste, comisie, dosare, lucru / std::to_string(i), checker, limita);
         },
         [&] {
             if (terminal)
@@ -231,20 +383,29 @@ int main(int argc, char** argv)
     std::vector<rezultate_concurent> r;
     for (concurent& x : c) {
         r.push_back(x.r);
-        erori += x.erori;
+        probleme += x.probleme;
     }
-    const bool scris = scrie_tot(rezultate / "rezultate.csv", csv(teste, r)) &&
-        scrie_tot(rezultate / "rezultate.html", html(teste, r));
+    for (const auto& [nume, text] : {std::pair{"rezultate.csv", csv(teste, r)}, {"rezultate.html", html(teste, r)}})
+        if (platforma::intrerupere() == 0)
+            if (std::string e = scrie_fisier(rezultate / nume, text); !e.empty())
+                probleme += "  rezultatele: " + e + "\n";
+    // Interrupted: nothing of a half-judged contest is left to be taken for its results.
+    if (const int semnal = platforma::intrerupere(); semnal != 0) {
+        if (rezultate_noi)
+            fs::remove_all(rezultate, ec);
+        else
+            for (const auto& f : {fs::path("rezultate.csv"), fs::path("rezultate.html"), fs::path("concurenti")})
+                fs::remove_all(rezultate / f, ec);
+        platforma::scrie_eroare_crlf("judeca a fost intrerupta (" + platforma::nume_semnal(semnal) +
+                                     "); nu a ramas niciun rezultat.\n");
+        return 128 + semnal;
+    }
     platforma::scrie_octeti(platforma::canal::iesire, tabel(teste, r));
     platforma::scrie_octeti(platforma::canal::iesire,
-                            "\nRezultate: " + fs::absolute(rezultate).string() +
-                                "\nPagina: " + fs::absolute(rezultate / "rezultate.html").string() + "\n");
-    if (!erori.empty())
-        platforma::scrie_eroare_crlf("Probleme:\n" + erori);
-    if (!scris)
-        platforma::scrie_eroare_crlf("Rezultatele nu au putut fi scrise in " + o.rezultate + ".\n");
-    bool toate = scris;
-    for (const concurent& x : c)
-        toate = toate && x.erori.empty();
-    return toate ? 0 : 1;
+                            "\nRezultate: " + vizibil(utf8(fs::absolute(rezultate))) +
+                                "\nPagina: " + vizibil(utf8(fs::absolute(rezultate / "rezultate.html"))) + "\n");
+    if (probleme.empty())
+        return 0;
+    platforma::scrie_eroare_crlf("Probleme (testele lor nu au puncte):\n" + probleme);
+    return 1;
 }

@@ -3,6 +3,7 @@
 // The one place that knows the operating system: the console and the files of a run. Its
 // POSIX side is platforma_posix.cpp, its Windows side platforma_windows.cpp.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -51,12 +52,43 @@ bool iesire_terminal();
 /// The full path of the running program, or empty when it cannot be found.
 std::string cale_program();
 
+/// How a program that `ruleaza` started ended.
+struct sfarsit_rulare {
+    enum class fel {
+        iesit,         ///< it exited by itself, with status `cod`
+        semnal,        ///< it was killed by signal `cod` (or, on Windows, ended by exception `cod`)
+        timp_depasit,  ///< it ran past its time limit and was killed
+        intrerupt,     ///< the program was interrupted meanwhile, and this run with it
+        nepornit,      ///< it could not be started; `cod` is the system's error code
+    };
+    fel cum = fel::nepornit;
+    int cod = 0;
+    /// Whether it exited by itself with status 0.
+    bool bun() const { return cum == fel::iesit && cod == 0; }
+    /// The end in words, after the program's name in a list of problems: "a iesit cu starea 1",
+    /// "a fost oprit de semnalul SIGKILL".
+    std::string text() const;
+};
+
 /// Runs `program` with `argumente` in the folder `dosar`, with no terminal or console of its
 /// own (so it can clear no screen), standard input empty, and standard output and standard
-/// error into the files `iesire` and `erori`, created anew. Returns its exit status, or -1
-/// when it could not be started or was killed.
-int ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
-            const std::string& iesire, const std::string& erori);
+/// error into the files `iesire` and `erori`, created anew. After `limita` it is killed. It runs
+/// in a process group (a job object on Windows) of its own, which is killed when it ends, so
+/// that nothing it started outlives it.
+sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
+                       const std::string& iesire, const std::string& erori, std::chrono::milliseconds limita);
+
+/// From now on, an interruption (SIGINT, SIGTERM or SIGHUP; Ctrl-C or Ctrl-Break) does not
+/// end the program: it kills every program that `ruleaza` is running, makes every later
+/// `ruleaza` return `intrerupt` at once, and is left for `intrerupere` to report. Call it
+/// before any other thread is started.
+void opreste_la_intrerupere();
+
+/// The signal that interrupted the program (on Windows, SIGINT for any console event), or 0.
+int intrerupere();
+
+/// The name of signal `semnal`, such as "SIGINT".
+std::string nume_semnal(int semnal);
 
 /// How many threads the processor runs at once; at least 1.
 unsigned nuclee();
@@ -104,8 +136,7 @@ public:
     /// Standard input, for reading; closing it leaves the descriptor to the process.
     static fisier intrare_standard();
 
-    fisier(fisier&& o) noexcept
-        : h(o.h), propriu(o.propriu), s(o.s), cod(o.cod), citire_esuata_(o.citire_esuata_)
+    fisier(fisier&& o) noexcept : h(o.h), propriu(o.propriu), s(o.s), cod(o.cod), citire_esuata_(o.citire_esuata_)
     {
         o.h = -1;
 #ifdef _WIN32
@@ -141,7 +172,7 @@ public:
     bool inchide();
 
 private:
-    friend stare_deschidere copiaza_obisnuit(const char* din, const char* in, bool urmeaza_legaturi);
+    friend stare_deschidere pune_fisier(const char* din, const char* in, bool urmeaza_legaturi, int& cod);
     explicit fisier(std::intptr_t handle, bool al_meu = true) : h(handle), propriu(al_meu) {}
     static fisier esec(stare_deschidere de_ce, int cod_sistem)
     {
@@ -160,11 +191,30 @@ private:
 #endif
 };
 
-/// Copies the file `din` to `in`, which must not exist yet, when `din` is a regular file; with
-/// `urmeaza_legaturi` false, a symbolic link counts as no file at all. Opening never blocks and
-/// the copy stops at the size the file had when opened, so a file that something keeps
-/// writing cannot make it endless. `deschis` when copied.
-stare_deschidere copiaza_obisnuit(const char* din, const char* in, bool urmeaza_legaturi);
+/// Puts the file `din` at `in`, which must not exist yet, for a run to read, when `din` is a
+/// regular file; with `urmeaza_legaturi` false, a symbolic link counts as no file at all.
+/// Opening never blocks. Nothing is copied where it can be helped, so the cost does not grow
+/// with the file's size: `in` is a hard link to the very file that was opened and checked;
+/// where the file system refuses one, a symbolic link to it (POSIX); only where neither can be
+/// made is it copied, up to the size it had when opened, so that a file that something keeps
+/// writing cannot make the copy endless. `deschis` when done; otherwise why not, with the
+/// system's error code in `cod`.
+stare_deschidere pune_fisier(const char* din, const char* in, bool urmeaza_legaturi, int& cod);
+
+/// The system's own words for error code `cod` (errno, or GetLastError on Windows).
+std::string text_eroare(int cod);
+
+inline std::string sfarsit_rulare::text() const
+{
+    switch (cum) {
+    case fel::iesit: return "a iesit cu starea " + std::to_string(cod);
+    case fel::semnal: return "a fost oprit de semnalul " + nume_semnal(cod);
+    case fel::timp_depasit: return "a depasit limita de timp si a fost oprit";
+    case fel::intrerupt: return "a fost oprit: judeca a fost intrerupta";
+    case fel::nepornit: break;
+    }
+    return "nu a putut fi pornit: " + text_eroare(cod);
+}
 
 inline const char* text_stare(stare_deschidere s)
 {

@@ -15,8 +15,11 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,7 +153,7 @@ fisier fisier::creare(const char* nume)
 std::string fisier::motiv() const
 {
     if (cod != 0)
-        return std::strerror(cod);
+        return text_eroare(cod);
     return s == stare_deschidere::deschis ? "" : text_stare(s);
 }
 
@@ -218,21 +221,118 @@ std::string cale_program()
     return n > 0 ? std::string(b, static_cast<std::size_t>(n)) : std::string();
 }
 
-int ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
-            const std::string& iesire, const std::string& erori)
+namespace {
+
+// The process groups of the programs running now, for an interruption to kill.
+std::mutex grupe_m;
+std::vector<pid_t> grupe;
+std::atomic<int> semnal_primit{0};
+
+void inregistreaza(pid_t grupa)
 {
+    const std::lock_guard<std::mutex> l(grupe_m);
+    grupe.push_back(grupa);
+    // An interruption that came before the group was listed did not see it.
+    if (semnal_primit.load() != 0)
+        ::kill(-grupa, SIGKILL);
+}
+
+void scoate(pid_t grupa)
+{
+    const std::lock_guard<std::mutex> l(grupe_m);
+    grupe.erase(std::remove(grupe.begin(), grupe.end(), grupa), grupe.end());
+}
+
+// Waits until the child `pid` has ended, for at most `limita`; false on the time-out. The
+// child is left a zombie, so that its process group's number cannot be taken meanwhile.
+bool asteapta(pid_t pid, std::chrono::milliseconds limita)
+{
+    const auto termen = std::chrono::steady_clock::now() + limita;
+    const int pfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (pfd >= 0) {
+        for (;;) {
+            const auto ramas =
+                std::chrono::duration_cast<std::chrono::milliseconds>(termen - std::chrono::steady_clock::now());
+            pollfd p{pfd, POLLIN, 0};
+            const int r = ::poll(&p, 1, static_cast<int>(std::clamp<long long>(ramas.count() + 1, 0, INT_MAX)));
+            if (r > 0) {
+                ::close(pfd);
+                return true;
+            }
+            if (r == 0 && std::chrono::steady_clock::now() >= termen) {
+                ::close(pfd);
+                return false;
+            }
+        }
+    }
+    // Without pidfd (Linux before 5.3): look, then sleep a little longer each time.
+    for (auto pauza = std::chrono::microseconds(50);; pauza = std::min(pauza * 2, std::chrono::microseconds(10000))) {
+        siginfo_t si{};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &si, WEXITED | WNOHANG | WNOWAIT) == 0 && si.si_pid == pid)
+            return true;
+        if (std::chrono::steady_clock::now() >= termen)
+            return false;
+        std::this_thread::sleep_for(pauza);
+    }
+}
+
+}  // namespace
+
+std::string nume_semnal(int semnal)
+{
+    const char* n = ::sigabbrev_np(semnal);
+    return n ? std::string("SIG") + n : "signal " + std::to_string(semnal);
+}
+
+std::string text_eroare(int cod) { return std::strerror(cod); }
+
+void opreste_la_intrerupere()
+{
+    sigset_t m;
+    sigemptyset(&m);
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&m, s);
+    // Blocked here, and so in every thread started from now on; one thread takes them.
+    pthread_sigmask(SIG_BLOCK, &m, nullptr);
+    std::thread([m] {
+        int s = 0;
+        while (sigwait(&m, &s) != 0) {
+        }
+        const std::lock_guard<std::mutex> l(grupe_m);
+        semnal_primit.store(s);
+        for (pid_t g : grupe)
+            ::kill(-g, SIGKILL);
+    }).detach();
+}
+
+int intrerupere() { return semnal_primit.load(); }
+
+sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
+                       const std::string& iesire, const std::string& erori, std::chrono::milliseconds limita)
+{
+    if (semnal_primit.load() != 0)
+        return {.cum = sfarsit_rulare::fel::intrerupt};
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : argumente)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     // posix_spawn, not fork: it does not copy the address space of a program with many threads.
-    // A session of its own has no controlling terminal, so the checker clears no screen.
+    // A session of its own has no controlling terminal, so the checker clears no screen, and it
+    // is a process group of its own, which can be killed whole. The signals that this program
+    // blocks or ignores are the child's as they would be from a shell.
     posix_spawn_file_actions_t fa;
     posix_spawnattr_t at;
     posix_spawn_file_actions_init(&fa);
     posix_spawnattr_init(&at);
-    posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSID);
+    sigset_t gol, implicite;
+    sigemptyset(&gol);
+    sigemptyset(&implicite);
+    for (int x : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&implicite, x);
+    posix_spawnattr_setsigmask(&at, &gol);
+    posix_spawnattr_setsigdefault(&at, &implicite);
+    posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 1, iesire.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     posix_spawn_file_actions_addopen(&fa, 2, erori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -242,55 +342,80 @@ int ruleaza(const std::string& program, const std::vector<std::string>& argument
     posix_spawn_file_actions_destroy(&fa);
     posix_spawnattr_destroy(&at);
     if (r != 0)
-        return -1;
+        return {.cum = sfarsit_rulare::fel::nepornit, .cod = r};
+    inregistreaza(pid);
+    const bool la_timp = asteapta(pid, limita);
+    // The whole group, whatever the run left behind; the zombie still holds the group's number.
+    ::kill(-pid, SIGKILL);
     int st = 0;
-    while (::waitpid(pid, &st, 0) < 0) {
-        if (errno != EINTR)
-            return -1;
+    while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
     }
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    scoate(pid);
+    if (semnal_primit.load() != 0)
+        return {.cum = sfarsit_rulare::fel::intrerupt};
+    if (!la_timp)
+        return {.cum = sfarsit_rulare::fel::timp_depasit};
+    if (WIFSIGNALED(st))
+        return {.cum = sfarsit_rulare::fel::semnal, .cod = WTERMSIG(st)};
+    return {.cum = sfarsit_rulare::fel::iesit, .cod = WEXITSTATUS(st)};
 }
 
-stare_deschidere copiaza_obisnuit(const char* din, const char* in, bool urmeaza_legaturi)
+stare_deschidere pune_fisier(const char* din, const char* in, bool urmeaza_legaturi, int& cod)
 {
     stare_deschidere s;
-    int cod = 0;
     struct stat st;
     const int f = deschide_obisnuit(din, urmeaza_legaturi ? 0 : O_NOFOLLOW, s, cod, st);
     if (f < 0)
         return s;
+    // The file opened and checked, by its descriptor: nothing renamed meanwhile can stand in.
+    const std::string prin_fd = "/proc/self/fd/" + std::to_string(f);
+    if (::linkat(AT_FDCWD, prin_fd.c_str(), AT_FDCWD, in, AT_SYMLINK_FOLLOW) == 0) {
+        ::close(f);
+        return stare_deschidere::deschis;
+    }
+    char tinta[PATH_MAX];
+    ssize_t n = ::readlink(prin_fd.c_str(), tinta, sizeof tinta - 1);
+    if (n > 0 && tinta[0] == '/') {
+        tinta[n] = '\0';
+        if (::symlink(tinta, in) == 0) {
+            ::close(f);
+            return stare_deschidere::deschis;
+        }
+    }
     const int g = ::open(in, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
     if (g < 0) {
+        cod = errno;
         ::close(f);
         return stare_deschidere::alta;
     }
     char buf[1 << 16];
     auto ramas = static_cast<std::uint64_t>(st.st_size);
-    bool bun = true;
-    while (ramas > 0) {
-        const ssize_t n = ::read(f, buf, static_cast<std::size_t>(std::min<std::uint64_t>(ramas, sizeof buf)));
-        if (n < 0 && errno == EINTR)
+    cod = 0;
+    while (ramas > 0 && cod == 0) {
+        const ssize_t c = ::read(f, buf, static_cast<std::size_t>(std::min<std::uint64_t>(ramas, sizeof buf)));
+        if (c < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            break;  // the file shrank, or a read error ended it: what was read is its content
-        std::string_view parte(buf, static_cast<std::size_t>(n));
+        if (c < 0)
+            cod = errno;
+        if (c <= 0)
+            break;  // the file shrank: what was read is its content
+        std::string_view parte(buf, static_cast<std::size_t>(c));
         while (!parte.empty()) {
             const ssize_t w = ::write(g, parte.data(), parte.size());
             if (w < 0 && errno == EINTR)
                 continue;
             if (w <= 0) {
-                bun = false;
+                cod = w < 0 ? errno : ENOSPC;
                 break;
             }
             parte.remove_prefix(static_cast<std::size_t>(w));
         }
-        if (!bun)
-            break;
-        ramas -= static_cast<std::uint64_t>(n);
+        ramas -= static_cast<std::uint64_t>(c);
     }
     ::close(f);
-    bun = ::close(g) == 0 && bun;
-    return bun ? stare_deschidere::deschis : stare_deschidere::alta;
+    if (::close(g) != 0 && cod == 0)
+        cod = errno;
+    return cod == 0 ? stare_deschidere::deschis : stare_deschidere::alta;
 }
 
 unsigned nuclee() { return std::max(1u, std::thread::hardware_concurrency()); }

@@ -1,6 +1,7 @@
 #include "platforma.hpp"
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -121,8 +122,7 @@ fisier fisier::citire(const char* nume)
             // Opening a directory as a file is refused as access denied.
             const DWORD a = GetFileAttributesA(nume);
             const bool dir = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-            return dir ? esec(stare_deschidere::director, 0)
-                       : esec(stare_deschidere::fara_drept, static_cast<int>(e));
+            return dir ? esec(stare_deschidere::director, 0) : esec(stare_deschidere::fara_drept, static_cast<int>(e));
         }
         default: return esec(stare_deschidere::alta, static_cast<int>(e));
         }
@@ -184,13 +184,7 @@ std::string fisier::motiv() const
 {
     if (cod == 0)
         return s == stare_deschidere::deschis ? "" : text_stare(s);
-    char b[512];
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                             static_cast<DWORD>(cod), MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT), b, sizeof b, nullptr);
-    // The system's text ends with a line end and often a full stop, which a message continues.
-    while (n > 0 && (b[n - 1] == '\r' || b[n - 1] == '\n' || b[n - 1] == '.'))
-        --n;
-    return n > 0 ? std::string(b, n) : "error " + std::to_string(cod);
+    return text_eroare(cod);
 }
 
 bool fisier::scrie(std::string_view bytes)
@@ -211,8 +205,9 @@ bool fisier::scrie(std::string_view bytes)
         DWORD m = 0;
         if (!WriteFile(hh(h), bytes.data() + n, static_cast<DWORD>(bytes.size() - n), &m, nullptr))
             cod = static_cast<int>(GetLastError());
-        HANDLE t = lungime ? ReOpenFile(hh(zavor), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0)
-                           : INVALID_HANDLE_VALUE;
+        HANDLE t = lungime
+            ? ReOpenFile(hh(zavor), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0)
+            : INVALID_HANDLE_VALUE;
         if (t != INVALID_HANDLE_VALUE) {
             FILE_END_OF_FILE_INFO sf{};
             sf.EndOfFile = inainte;
@@ -287,15 +282,65 @@ CRITICAL_SECTION* pornire()
 
 }  // namespace
 
-int ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
-            const std::string& iesire, const std::string& erori)
+namespace {
+
+// The job objects of the programs running now, for an interruption to end.
+CRITICAL_SECTION* lucrari_cs()
 {
+    static CRITICAL_SECTION cs;
+    static const bool gata = (InitializeCriticalSection(&cs), true);
+    (void)gata;
+    return &cs;
+}
+std::vector<HANDLE> lucrari;
+volatile LONG semnal_primit = 0;
+
+BOOL WINAPI la_eveniment(DWORD)
+{
+    EnterCriticalSection(lucrari_cs());
+    InterlockedExchange(&semnal_primit, SIGINT);
+    for (HANDLE j : lucrari)
+        TerminateJobObject(j, 1);
+    LeaveCriticalSection(lucrari_cs());
+    return TRUE;  // handled: the program goes on, to clean up and report
+}
+
+}  // namespace
+
+std::string nume_semnal(int semnal) { return semnal == SIGINT ? "SIGINT" : "signal " + std::to_string(semnal); }
+
+std::string text_eroare(int cod)
+{
+    char b[512];
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                             static_cast<DWORD>(cod), MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT), b, sizeof b, nullptr);
+    // The system's text ends with a line end and often a full stop, which a message continues.
+    while (n > 0 && (b[n - 1] == '\r' || b[n - 1] == '\n' || b[n - 1] == '.'))
+        --n;
+    return n > 0 ? std::string(b, n) : "error " + std::to_string(cod);
+}
+
+void opreste_la_intrerupere() { SetConsoleCtrlHandler(la_eveniment, TRUE); }
+
+int intrerupere() { return static_cast<int>(InterlockedCompareExchange(&semnal_primit, 0, 0)); }
+
+sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
+                       const std::string& iesire, const std::string& erori, std::chrono::milliseconds limita)
+{
+    if (intrerupere() != 0)
+        return {.cum = sfarsit_rulare::fel::intrerupt};
     std::string linie;
     adauga_argument(linie, program);
     for (const std::string& a : argumente)
         adauga_argument(linie, a);
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     PROCESS_INFORMATION pi{};
+    // A job object holds the program and whatever it starts, so that all of it can be ended.
+    HANDLE lucrare = CreateJobObjectA(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
+    li.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (lucrare)
+        SetInformationJobObject(lucrare, JobObjectExtendedLimitInformation, &li, sizeof li);
     EnterCriticalSection(pornire());
     HANDLE in = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, OPEN_EXISTING, 0, nullptr);
     HANDLE out =
@@ -303,6 +348,7 @@ int ruleaza(const std::string& program, const std::vector<std::string>& argument
     HANDLE err =
         CreateFileA(erori.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     BOOL pornit = FALSE;
+    DWORD de_ce = 0;
     if (in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE) {
         STARTUPINFOA si{};
         si.cb = sizeof si;
@@ -310,54 +356,104 @@ int ruleaza(const std::string& program, const std::vector<std::string>& argument
         si.hStdInput = in;
         si.hStdOutput = out;
         si.hStdError = err;
-        // With no console of its own the checker has no screen to clear.
-        pornit = CreateProcessA(program.c_str(), linie.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr,
-                                dosar.c_str(), &si, &pi);
+        // With no console of its own the checker has no screen to clear. Suspended until it is
+        // in its job, so that nothing it starts escapes.
+        pornit = CreateProcessA(program.c_str(), linie.data(), nullptr, nullptr, TRUE,
+                                DETACHED_PROCESS | CREATE_SUSPENDED, nullptr, dosar.c_str(), &si, &pi);
     }
+    if (!pornit)
+        de_ce = GetLastError();
     for (HANDLE h : {in, out, err})
         if (h != INVALID_HANDLE_VALUE)
             CloseHandle(h);
     LeaveCriticalSection(pornire());
-    if (!pornit)
-        return -1;
+    if (!pornit) {
+        if (lucrare)
+            CloseHandle(lucrare);
+        return {.cum = sfarsit_rulare::fel::nepornit, .cod = static_cast<int>(de_ce)};
+    }
+    if (lucrare) {
+        AssignProcessToJobObject(lucrare, pi.hProcess);
+        EnterCriticalSection(lucrari_cs());
+        lucrari.push_back(lucrare);
+        if (intrerupere() != 0)
+            TerminateJobObject(lucrare, 1);
+        LeaveCriticalSection(lucrari_cs());
+    }
+    ResumeThread(pi.hThread);
+    const auto ms = std::clamp<long long>(limita.count(), 0, 0xFFFFFFFELL);
+    const bool la_timp = WaitForSingleObject(pi.hProcess, static_cast<DWORD>(ms)) == WAIT_OBJECT_0;
+    if (!la_timp)
+        TerminateProcess(pi.hProcess, 1);
+    if (lucrare) {
+        EnterCriticalSection(lucrari_cs());
+        lucrari.erase(std::remove(lucrari.begin(), lucrari.end(), lucrare), lucrari.end());
+        LeaveCriticalSection(lucrari_cs());
+        TerminateJobObject(lucrare, 1);
+        CloseHandle(lucrare);
+    }
     WaitForSingleObject(pi.hProcess, INFINITE);
     DWORD cod = 0;
     const bool bun = GetExitCodeProcess(pi.hProcess, &cod);
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
-    return bun ? static_cast<int>(cod) : -1;
+    if (intrerupere() != 0)
+        return {.cum = sfarsit_rulare::fel::intrerupt};
+    if (!la_timp)
+        return {.cum = sfarsit_rulare::fel::timp_depasit};
+    if (!bun)
+        return {.cum = sfarsit_rulare::fel::nepornit, .cod = static_cast<int>(GetLastError())};
+    // An exit code of the form 0xC..., such as 0xC0000005, is an exception that ended it.
+    if ((cod & 0xC0000000u) == 0xC0000000u)
+        return {.cum = sfarsit_rulare::fel::semnal, .cod = static_cast<int>(cod)};
+    return {.cum = sfarsit_rulare::fel::iesit, .cod = static_cast<int>(cod)};
 }
 
-stare_deschidere copiaza_obisnuit(const char* din, const char* in, bool urmeaza_legaturi)
+stare_deschidere pune_fisier(const char* din, const char* in, bool urmeaza_legaturi, int& cod)
 {
+    cod = 0;
     const DWORD atribute = GetFileAttributesA(din);
     if (atribute == INVALID_FILE_ATTRIBUTES)
         return stare_deschidere::lipsa;
     if (!urmeaza_legaturi && (atribute & FILE_ATTRIBUTE_REPARSE_POINT))
         return stare_deschidere::nu_e_fisier;
     fisier f = fisier::citire(din);
-    if (!f)
+    if (!f) {
+        cod = f.cod;
         return f.stare();
+    }
+    // On one NTFS volume, a hard link costs nothing whatever the file's size.
+    if (CreateHardLinkA(in, din, nullptr))
+        return stare_deschidere::deschis;
     LARGE_INTEGER marime{};
-    if (!GetFileSizeEx(hh(f.h), &marime))
+    if (!GetFileSizeEx(hh(f.h), &marime)) {
+        cod = static_cast<int>(GetLastError());
         return stare_deschidere::alta;
+    }
     HANDLE g = CreateFileA(in, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (g == INVALID_HANDLE_VALUE)
+    if (g == INVALID_HANDLE_VALUE) {
+        cod = static_cast<int>(GetLastError());
         return stare_deschidere::alta;
+    }
     std::vector<char> buf(1 << 16);
     auto ramas = static_cast<unsigned long long>(marime.QuadPart);
-    bool bun = true;
-    while (ramas > 0 && bun) {
+    while (ramas > 0 && cod == 0) {
         const std::size_t n =
             f.citeste({buf.data(), static_cast<std::size_t>(std::min<unsigned long long>(ramas, buf.size()))});
-        if (n == 0)
+        if (n == 0) {
+            cod = f.cod;
             break;
+        }
         DWORD scris = 0;
-        bun = WriteFile(g, buf.data(), static_cast<DWORD>(n), &scris, nullptr) && scris == n;
+        if (!WriteFile(g, buf.data(), static_cast<DWORD>(n), &scris, nullptr))
+            cod = static_cast<int>(GetLastError());
+        else if (scris != n)
+            cod = ERROR_DISK_FULL;
         ramas -= n;
     }
-    bun = CloseHandle(g) && bun;
-    return bun ? stare_deschidere::deschis : stare_deschidere::alta;
+    if (!CloseHandle(g) && cod == 0)
+        cod = static_cast<int>(GetLastError());
+    return cod == 0 ? stare_deschidere::deschis : stare_deschidere::alta;
 }
 
 unsigned nuclee()

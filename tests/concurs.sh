@@ -53,12 +53,15 @@ contestanti=(drept jumatate gresit "$p" '<b>&x' 'Ștefan Țânțăreanu' absent)
 ruleaza_judeca() {  # <results dir> <jobs>
     timeout 60 "$bin/judeca" comisie "${contestanti[@]}" -o "$1" -j "$2" > "$1.iesire" 2> "$1.erori"
 }
+# The folder that does not exist is the one problem: exit status 1.
 rc=0; ruleaza_judeca r1 1 || rc=$?
-[ "$rc" = 0 ] || greseste "judeca -j 1 exited $rc: $(cat r1.erori)"
+[ "$rc" = 1 ] || greseste "judeca -j 1 exited $rc: $(cat r1.erori)"
 rc=0; ruleaza_judeca r8 8 || rc=$?
-[ "$rc" = 0 ] || greseste "judeca -j 8 exited $rc"
+[ "$rc" = 1 ] || greseste "judeca -j 8 exited $rc"
 diff -r r1 r8 > /dev/null || greseste "-j 1 and -j 8 give different results"
-grep -q "absent" r1.erori || greseste "the missing contestant folder is not reported"
+[ "$(tr -d '\r' < r1.erori)" = "Probleme (testele lor nu au puncte):
+  absent: dosarul absent nu exista; toate raspunsurile lipsesc" ] ||
+    greseste "the missing contestant folder is not the one problem: $(cat r1.erori)"
 
 # The per-test loop by hand, in the same scratch layout: a copy of the committee's answer, the
 # contestant's answer as tulbixa.out only when it is a regular file and no link, the
@@ -78,14 +81,14 @@ for c in "${contestanti[@]}"; do
         if [ -f "$d/punctaj.txt" ]; then cp "$d/punctaj.txt" "$m/"; fi
     done
     for f in punctaj.txt "${teste[@]/%/.txt}"; do
-        cmp -s "$m/$f" "r1/$c/$f" || greseste "$c: $f differs from the checker's own run"
+        cmp -s "$m/$f" "r1/concurenti/$c/$f" || greseste "$c: $f differs from the checker's own run"
     done
 done
-tr -d '\r' < "r1/Ștefan Țânțăreanu/9.txt" | grep -qx 'Fisierul tulbixa.out  nu exista!' || greseste "test 9 without an answer"
-tr -d '\r' < "r1/Ștefan Țânțăreanu/10.txt" | grep -qx 'Fisierul tulbixa.out  nu exista!' || greseste "test 10 without an answer"
-tr -d '\r' < "r1/drept/11.txt" | grep -qx 'Fisierul comisiei nu exista!' || greseste "test 11 without the committee's answer"
-LC_ALL=C grep -q $'\xcd' r1/jumatate/7.txt || greseste "the report is not code page 437"
-grep -q '═' r1/jumatate/7.utf8.txt || greseste "the UTF-8 copy has no ═"
+tr -d '\r' < "r1/concurenti/Ștefan Țânțăreanu/9.txt" | grep -qx 'Fisierul tulbixa.out  nu exista!' || greseste "test 9 without an answer"
+tr -d '\r' < "r1/concurenti/Ștefan Țânțăreanu/10.txt" | grep -qx 'Fisierul tulbixa.out  nu exista!' || greseste "test 10 without an answer"
+tr -d '\r' < "r1/concurenti/drept/11.txt" | grep -qx 'Fisierul comisiei nu exista!' || greseste "test 11 without the committee's answer"
+LC_ALL=C grep -q $'\xcd' r1/concurenti/jumatate/7.txt || greseste "the report is not code page 437"
+grep -q '═' r1/concurenti/jumatate/7.utf8.txt || greseste "the UTF-8 copy has no ═"
 
 # The CSV, one row per contestant in the order given, names quoted where they must be.
 asteptat='concurent,1,2,3,4,5,6,7,8,9,10,11,total
