@@ -137,7 +137,7 @@ std::string utf8_valid(std::string_view text)
     return out;
 }
 
-std::string vizibil(std::string_view text)
+std::string pentru_terminal(std::string_view text)
 {
     static const char cifre[] = "0123456789abcdef";
     std::string out;

@@ -29,7 +29,7 @@ std::string utf8_valid(std::string_view text);
 /// UTF-8 `text` for a terminal: each control character (C0, DEL and C1), which could move the
 /// cursor, retitle the window or start an escape sequence, written as \xNN or \u00NN, and a
 /// backslash as two, so that no two texts look alike.
-std::string vizibil(std::string_view text);
+std::string pentru_terminal(std::string_view text);
 
 /// `text` as UTF-16, for a console that takes characters: every line feed as carriage return
 /// and line feed, the bytes above 0x7F as their code page 437 characters.

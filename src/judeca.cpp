@@ -64,7 +64,7 @@ std::string scrie_fisier(const fs::path& p, std::string_view text)
     fisier f = fisier::creare(p.string().c_str());
     if (f && f.scrie(text) && f.inchide())
         return "";
-    return "nu poate fi scris " + vizibil(p.filename().string()) + ": " + f.motiv();
+    return "nu poate fi scris " + pentru_terminal(p.filename().string()) + ": " + f.motiv();
 }
 
 // A path's text as UTF-8, for the page and the CSV.
@@ -136,7 +136,7 @@ std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, 
         const auto st =
             platforma::pune_fisier((c.dosar / fok).string().c_str(), (d / "tulbixa.out").string().c_str(), false, cod);
         if (st != platforma::stare_deschidere::deschis && !platforma::absent(st))
-            return "raspunsul " + vizibil(fok) + " nu poate fi pregatit: " + platforma::text_eroare(cod);
+            return "raspunsul " + pentru_terminal(fok) + " nu poate fi pregatit: " + platforma::text_eroare(cod);
     }
     if (punctaj) {
         if (std::string e = scrie_fisier(d / "punctaj.txt", *punctaj); !e.empty())
@@ -152,7 +152,7 @@ std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, 
         // What it said, on the same line.
         if (const auto erori = citeste_tot(d / ".erori", motiv); erori && !erori->empty()) {
             std::string t1 = erori->substr(0, erori->find_first_of("\r\n"));
-            e += ": " + vizibil(utf8_valid(t1.substr(0, 200)));
+            e += ": " + pentru_terminal(utf8_valid(t1.substr(0, 200)));
         }
         return e;
     }
@@ -206,7 +206,7 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
         if (!e.empty()) {
             if (platforma::intrerupere() != 0)
                 return;
-            c.probleme += "  " + vizibil(c.r.nume) + ", testul " + vizibil(id) + ": " + e + "\n";
+            c.probleme += "  " + pentru_terminal(c.r.nume) + ", testul " + pentru_terminal(id) + ": " + e + "\n";
             s = stare_test::necunoscut;
             p.reset();
         }
@@ -217,7 +217,7 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
     // The score file as the per-test loop leaves it.
     if (punctaj) {
         if (std::string e = scrie_fisier(dest / "punctaj.txt", *punctaj); !e.empty())
-            c.probleme += "  " + vizibil(c.r.nume) + ": punctaj.txt " + e + "\n";
+            c.probleme += "  " + pentru_terminal(c.r.nume) + ": punctaj.txt " + e + "\n";
     }
 }
 
@@ -293,7 +293,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     const fs::path comisie = o.comisie;
     if (!fs::is_directory(comisie, ec))
-        return esec("Dosarul comisiei " + vizibil(o.comisie) + " nu exista.\n");
+        return esec("Dosarul comisiei " + pentru_terminal(o.comisie) + " nu exista.\n");
     std::vector<std::string> ids;
     for (fs::directory_iterator i(comisie, ec), sf; !ec && i != sf; i.increment(ec)) {
         const fs::path n = i->path().filename();
@@ -301,9 +301,9 @@ int main(int argc, char** argv)
             ids.push_back(n.stem().string());
     }
     if (ec)
-        return esec("Dosarul comisiei " + vizibil(o.comisie) + " nu poate fi citit: " + ec.message() + ".\n");
+        return esec("Dosarul comisiei " + pentru_terminal(o.comisie) + " nu poate fi citit: " + ec.message() + ".\n");
     if (ids.empty())
-        return esec("Dosarul comisiei " + vizibil(o.comisie) + " nu contine niciun raspuns (ID.out).\n");
+        return esec("Dosarul comisiei " + pentru_terminal(o.comisie) + " nu contine niciun raspuns (ID.out).\n");
     const std::vector<std::string> teste = ordoneaza_teste(ids);
 
     std::vector<concurent> c(o.concurenti.size());
@@ -313,13 +313,13 @@ int main(int argc, char** argv)
         c[i].r.nume = utf8(c[i].nume);
         for (std::size_t k = 0; k < i; ++k)
             if (c[k].nume == c[i].nume)
-                return esec("Doi concurenti au acelasi nume: " + vizibil(o.concurenti[k]) + " si " +
-                            vizibil(o.concurenti[i]) + ".\n");
+                return esec("Doi concurenti au acelasi nume: " + pentru_terminal(o.concurenti[k]) + " si " +
+                            pentru_terminal(o.concurenti[i]) + ".\n");
     }
     const fs::path rezultate = o.rezultate;
     const bool rezultate_noi = !fs::exists(rezultate, ec);
     if (!rezultate_noi && (!fs::is_directory(rezultate, ec) || !fs::is_empty(rezultate, ec)))
-        return esec("Dosarul rezultatelor " + vizibil(o.rezultate) +
+        return esec("Dosarul rezultatelor " + pentru_terminal(o.rezultate) +
                     " exista deja; alegeti altul cu -o sau stergeti-l.\n");
     std::string checker = o.checker;
     if (checker.empty()) {
@@ -327,7 +327,7 @@ int main(int argc, char** argv)
         checker = (eu.parent_path() / ("checker" + eu.extension().string())).string();
     }
     if (!fs::is_regular_file(checker, ec))
-        return esec("Nu gasesc checker-ul: " + vizibil(checker) + " (dati-l cu --checker).\n");
+        return esec("Nu gasesc checker-ul: " + pentru_terminal(checker) + " (dati-l cu --checker).\n");
     checker = fs::absolute(checker).string();
     // The scratch folder, in TMPDIR: one that is missing or is no folder is the judge's to mend.
     const fs::path tmp = fs::temp_directory_path(ec);
@@ -336,7 +336,7 @@ int main(int argc, char** argv)
     std::random_device zar;
     const fs::path lucru = tmp / ("judeca-" + std::to_string(zar()) + std::to_string(zar()));
     if (!fs::create_directory(lucru, ec))
-        return esec("Dosarul de lucru " + vizibil(lucru.string()) +
+        return esec("Dosarul de lucru " + pentru_terminal(lucru.string()) +
                     " nu poate fi creat: " + (ec ? ec.message() : "exista deja") + ".\n");
     // From here an interruption kills the runs and is cleaned up after, never half-published.
     platforma::opreste_la_intrerupere();
@@ -344,18 +344,19 @@ int main(int argc, char** argv)
     fs::create_directories(dosare, ec);
     if (ec) {
         fs::remove_all(lucru, ec);
-        return esec("Dosarul rezultatelor " + vizibil(o.rezultate) + " nu poate fi creat: " + ec.message() + ".\n");
+        return esec("Dosarul rezultatelor " + pentru_terminal(o.rezultate) + " nu poate fi creat: " + ec.message() +
+                    ".\n");
     }
     std::string probleme;
     for (concurent& x : c) {
         std::error_code e;
         if (const std::string de_ce = dosar_nepotrivit(x.dosar, comisie); !de_ce.empty()) {
             x.citibil = false;
-            probleme += "  " + vizibil(x.r.nume) + ": dosarul " + vizibil(utf8(x.dosar)) + " " + de_ce +
+            probleme += "  " + pentru_terminal(x.r.nume) + ": dosarul " + pentru_terminal(utf8(x.dosar)) + " " + de_ce +
                 "; toate raspunsurile lipsesc\n";
         }
         if (!fs::create_directory(dosare / x.nume, e))
-            x.probleme += "  " + vizibil(x.r.nume) +
+            x.probleme += "  " + pentru_terminal(x.r.nume) +
                 ": dosarul rezultatelor nu poate fi creat: " + (e ? e.message() : "exista deja") + "\n";
     }
 
@@ -402,8 +403,8 @@ int main(int argc, char** argv)
     }
     platforma::scrie_octeti(platforma::canal::iesire, tabel(teste, r));
     platforma::scrie_octeti(platforma::canal::iesire,
-                            "\nRezultate: " + vizibil(utf8(fs::absolute(rezultate))) +
-                                "\nPagina: " + vizibil(utf8(fs::absolute(rezultate / "rezultate.html"))) + "\n");
+                            "\nRezultate: " + pentru_terminal(utf8(fs::absolute(rezultate))) + "\nPagina: " +
+                                pentru_terminal(utf8(fs::absolute(rezultate / "rezultate.html"))) + "\n");
     if (probleme.empty())
         return 0;
     platforma::scrie_eroare_crlf("Probleme (testele lor nu au puncte):\n" + probleme);

@@ -96,6 +96,28 @@ TEST(Csv, NumeleCitateDoarUndeTrebuie)
               "<b>&x,1,2,3\r\n");
 }
 
+// A cell that begins as a formula would in a spreadsheet is text after an apostrophe; the
+// test identifiers are cells too.
+TEST(Csv, FormuleNeutralizate)
+{
+    const std::vector<rezultate_concurent> c = {
+        concurent("=HYPERLINK(\"http://x\",\"y\")", {2}),
+        concurent("@SUM(1+1)", {2}),
+        concurent("+1", {2}),
+        concurent("-1", {2}),
+        concurent("\tx", {2}),
+        concurent("a=1", {2}),
+    };
+    EXPECT_EQ(csv({"=1"}, c),
+              "concurent,\"'=1\",total\r\n"
+              "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",2,2\r\n"
+              "\"'@SUM(1+1)\",2,2\r\n"
+              "\"'+1\",2,2\r\n"
+              "\"'-1\",2,2\r\n"
+              "\"'\tx\",2,2\r\n"
+              "a=1,2,2\r\n");
+}
+
 TEST(Html, NumeleScapateCeluleleMarcate)
 {
     const std::vector<rezultate_concurent> c = {
@@ -125,6 +147,14 @@ TEST(Tabel, ColoaneAliniateSiLipsaVizibila)
               "2    ab          2   ?      2\n");
 }
 
+TEST(Tabel, ControaleleNumelorScapate)
+{
+    const std::vector<rezultate_concurent> c = {concurent("a\x1b[2J", {2})};
+    EXPECT_EQ(tabel({"1"}, c),
+              "Loc  Concurent   1  Total\n"
+              "1    a\\x1b[2J    2      2\n");
+}
+
 struct caz_optiuni {
     const char* nume;
     std::vector<std::string_view> argumente;
@@ -133,6 +163,7 @@ struct caz_optiuni {
     std::vector<std::string> concurenti;
     std::string rezultate;
     unsigned fire;
+    unsigned secunde = 10;
 };
 
 // clang-format off
@@ -144,6 +175,10 @@ const caz_optiuni cazuri_optiuni[] = {
     {"j_zero", {"com", "ana", "-j", "0"}, "-j cere un numar de fire, de la 1: 0", "", {}, "", 0},
     {"j_cuvant", {"com", "ana", "-j", "multe"}, "-j cere un numar de fire, de la 1: multe", "", {}, "", 0},
     {"o_fara_valoare", {"com", "ana", "-o"}, "Optiunea -o cere o valoare.", "", {}, "", 0},
+    {"timp", {"com", "ana", "-t", "30"}, "", "com", {"ana"}, "rezultate", 0, 30},
+    {"t_zero", {"com", "ana", "-t", "0"}, "-t cere un numar de secunde, de la 1 la 86400: 0", "", {}, "", 0},
+    {"t_prea_mare", {"com", "ana", "-t", "86401"}, "-t cere un numar de secunde, de la 1 la 86400: 86401", "", {}, "", 0},
+    {"t_fractie", {"com", "ana", "-t", "1.5"}, "-t cere un numar de secunde, de la 1 la 86400: 1.5", "", {}, "", 0},
     {"necunoscuta", {"com", "ana", "-x"}, "Optiune necunoscuta: -x", "", {}, "", 0},
 };
 // clang-format on
@@ -160,6 +195,7 @@ TEST_P(Optiuni, Citite)
         EXPECT_EQ(o.concurenti, c.concurenti);
         EXPECT_EQ(o.rezultate, c.rezultate);
         EXPECT_EQ(o.fire, c.fire);
+        EXPECT_EQ(o.secunde, c.secunde);
     }
 }
 

@@ -99,4 +99,54 @@ TEST(Codare, Utf16PentruConsola)
     EXPECT_EQ(codifica_utf16(""), u"");
 }
 
+struct caz_text {
+    const char* nume;
+    std::string text;
+    std::string asteptat;
+};
+
+void PrintTo(const caz_text& c, std::ostream* os) { *os << '"' << vizibil(c.text) << '"'; }
+
+// Each maximal ill-formed part becomes one U+FFFD; well-formed text stays as it is.
+// clang-format off
+const caz_text cazuri_utf8[] = {
+    {"ascii_si_diacritice", "Ștefan Ăla", "Ștefan Ăla"},
+    {"patru_octeti", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    {"octet_strain", "a\xFF" "b", "a\uFFFDb"},
+    {"continuare_singura", "\x80", "\uFFFD"},
+    {"taiat_la_sfarsit", "ab\xE2\x82", "ab\uFFFD"},
+    {"taiat_in_mijloc", "\xE2\x82" "a", "\uFFFD" "a"},
+    {"forma_prea_lunga", "\xC0\xAF", "\uFFFD\uFFFD"},
+    {"surogat", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+    {"peste_10ffff", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+};
+// clang-format on
+
+class Utf8Valid : public testing::TestWithParam<caz_text> {};
+
+TEST_P(Utf8Valid, InlocuitCuFffd) { EXPECT_EQ(utf8_valid(GetParam().text), GetParam().asteptat); }
+
+INSTANTIATE_TEST_SUITE_P(Tabel, Utf8Valid, testing::ValuesIn(cazuri_utf8),
+                         [](const auto& rand) { return std::string(rand.param.nume); });
+
+// What a name may carry to a terminal: nothing that moves the cursor or starts a sequence.
+// clang-format off
+const caz_text cazuri_terminal[] = {
+    {"text_neschimbat", "Ștefan Ăla", "Ștefan Ăla"},
+    {"titlul_ferestrei", "a\x1b]0;x\x07", "a\\x1b]0;x\\x07"},
+    {"linie_noua", "a\nb\r", "a\\x0ab\\x0d"},
+    {"del", "\x7f", "\\x7f"},
+    {"csi_c1", "a\xC2\x9B" "2J", "a\\u009b2J"},
+    {"nbsp_ramane", "a\xC2\xA0" "b", "a\xC2\xA0" "b"},
+    {"bara_dublata", "a\\x1b", "a\\\\x1b"},
+};
+// clang-format on
+
+class PentruTerminal : public testing::TestWithParam<caz_text> {};
+
+TEST_P(PentruTerminal, ControaleScapate) { EXPECT_EQ(pentru_terminal(GetParam().text), GetParam().asteptat); }
+
+INSTANTIATE_TEST_SUITE_P(Tabel, PentruTerminal, testing::ValuesIn(cazuri_terminal),
+                         [](const auto& rand) { return std::string(rand.param.nume); });
+
 }  // namespace
