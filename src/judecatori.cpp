@@ -57,6 +57,8 @@ apel_testlib citeste_apel_testlib(std::span<const std::string_view> argumente)
                                             : "Expected group after --group command line parameter";
                 return a;
             }
+            if (x == "--group")
+                a.grupa = argumente[i + 1];
             ++i;
         } else if (n < 6) {
             rest[n++] = x;

@@ -4,6 +4,7 @@
 // format and CMS. Pure: the shells write what these functions give.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,8 +35,9 @@ std::string explicatie(const Rezultat& r);
 struct apel_testlib {
     std::string eroare;  ///< the arguments do not have that form: testlib's words for it
     std::string intrare, iesire, raspuns;
-    std::string rezultat;  ///< the result file; empty for none
-    bool appes = false;    ///< the result file in testlib's XML
+    std::string rezultat;              ///< the result file; empty for none
+    bool appes = false;                ///< the result file in testlib's XML
+    std::optional<std::string> grupa;  ///< Y, the last one given, as testlib keeps it
 };
 apel_testlib citeste_apel_testlib(std::span<const std::string_view> argumente);
 

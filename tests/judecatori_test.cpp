@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -208,6 +209,7 @@ struct caz_apel {
     std::string eroare;  // empty: accepted as the fields below
     std::string iesire, raspuns, rezultat;
     bool appes;
+    std::optional<std::string> grupa = std::nullopt;
 };
 
 const std::string utilizare = "Program must be run with the following arguments: [--testset testset] [--group group] "
@@ -220,8 +222,10 @@ const caz_apel cazuri_apel[] = {
     {"cu_rezultat", {"in", "out", "ans", "r"}, "", "out", "ans", "r", false},
     {"appes", {"in", "out", "ans", "r", "-appes"}, "", "out", "ans", "r", true},
     {"APPES", {"in", "out", "ans", "r", "-APPES"}, "", "out", "ans", "r", true},
-    {"testset_si_group", {"--testset", "tests", "in", "--group", "2", "out", "ans", "r", "-appes"}, "", "out", "ans", "r", true},
-    {"group_gol", {"in", "out", "--group", "", "ans"}, "", "out", "ans", "", false},
+    {"testset_si_group", {"--testset", "tests", "in", "--group", "2", "out", "ans", "r", "-appes"}, "", "out", "ans", "r", true, "2"},
+    {"group_gol", {"in", "out", "--group", "", "ans"}, "", "out", "ans", "", false, ""},
+    {"group_ultimul", {"--group", "3", "in", "out", "--group", "05", "ans"}, "", "out", "ans", "", false, "05"},
+    {"group_ca_argument", {"in", "--group", "--testset", "out", "ans"}, "", "out", "ans", "", false, "--testset"},
     {"doua", {"in", "out"}, utilizare, "", "", "", false},
     {"sapte", {"in", "out", "ans", "r", "-appes", "x"}, utilizare, "", "", "", false},
     {"appes_gresit", {"in", "out", "ans", "r", "-xml"}, "Program must be run with the following arguments: <input-file> <output-file> <answer-file> [<report-file> [<-appes>]]", "", "", "", false},
@@ -243,6 +247,7 @@ TEST_P(Apel, CaTestlib)
         EXPECT_EQ(a.raspuns, c.raspuns);
         EXPECT_EQ(a.rezultat, c.rezultat);
         EXPECT_EQ(a.appes, c.appes);
+        EXPECT_EQ(a.grupa, c.grupa);
     }
 }
 
