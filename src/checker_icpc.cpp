@@ -56,6 +56,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string dir = argv[3];
+    // A standard input closed at the start reads as empty by now (porneste): the team's output,
+    // not the committee's answer opened in its place.
     fisier echipa = fisier::intrare_standard();
     const std::optional<std::string_view> steag = argc > 4 ? std::optional<std::string_view>(argv[4]) : std::nullopt;
     const verdict_icpc v =

@@ -145,5 +145,19 @@ while IFS='|' read -r caz fisier spus puncte; do
     cd "$lucru"
 done <<<"$teste"
 
+# checker-icpc with its standard input closed: the team gave no output, a wrong answer. The
+# committee's answer must not stand in for it on descriptor 0, nor be blamed. Closed
+# standard descriptors are opened on /dev/null at the start (platforma::porneste).
+caz=intrare_inchisa
+d="$lucru/$caz"
+mkdir -p "$d/fb"
+cd "$d"
+printf '12\n1 5 9\n' > 07.ans
+: > in
+rc=0; "$bin/checker-icpc" in 07.ans fb <&- || rc=$?
+[ "$rc" = 43 ] && [ ! -e fb/score.txt ] && [ "$(cat fb/teammessage.txt)" = "Wrong answer" ] &&
+    [ "$(cat fb/judgemessage.txt)" = "the output holds no integer" ] || gresit "icpc: exit $rc, $(cat fb/*.txt)"
+cd "$lucru"
+
 [ "$esec" = 0 ] && echo "every shell agrees on $(wc -l <<<"$cazuri") cases and takes the test from $(wc -l <<<"$teste") calls"
 exit "$esec"
