@@ -34,7 +34,8 @@ int main(int argc, char** argv)
         j.eroare = "usage: checker-cms input correct_output user_output";
     } else {
         fisier conc = fisier::citire(argv[3]);
-        j = judeca_fisierele(argv[2], conc, 0);
+        // The outcome is the same for every test and CMS applies the points: any test serves.
+        j = judeca_fisierele(argv[2], conc, test_ales{});
     }
     const verdict_cms v = pentru_cms(j);
     platforma::scrie_octeti(platforma::canal::iesire, v.iesire);

@@ -4,13 +4,17 @@
 //   checker-icpc input_file answer_file feedback_dir [TEST [args]] < team_output
 //
 // TEST, the first validator flag, is the test identifier, read as the checker reads its
-// argument (judges rename the answer file: DOMjudge to testdata.out). Without it, the test
-// number comes from the answer file's name.
+// argument. Without it, or when it begins with no number, the test number comes from the
+// answer file's name up to its last dot; judges rename that file (DOMjudge to testdata.out),
+// so when the name begins with no number either, the test is unknown: the judge's error,
+// never points for a test that may be another.
 //
 // Exit 42 accepted, with score.txt holding the points (all, or half for the right length
 // alone); 43 wrong answer; 1 the judge's error, explained in judgemessage.txt.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "ajutor.hpp"
 #include "invelis.hpp"
@@ -33,7 +37,8 @@ const char* const ajutor =
     "\n"
     "The output validator for ICPC-format judges (DOMjudge, Kattis, problemtools): exit 42 with\n"
     "the points in FEEDBACK_DIR/score.txt, 43 wrong answer, 1 the judge's error. TEST, the first\n"
-    "flag, is the test identifier; without it, the answer file's name gives the number.\n"
+    "flag, is the test identifier; missing or with no number at its start, the test is the number\n"
+    "the answer file's name begins with (07.ans is test 7), and with neither, the judge's error.\n"
     "More:   man checker-icpc, and README.md\n";
 
 }  // namespace
@@ -51,9 +56,12 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string dir = argv[3];
+    // A standard input closed at the start reads as empty by now (porneste): the team's output,
+    // not the committee's answer opened in its place.
     fisier echipa = fisier::intrare_standard();
+    const std::optional<std::string_view> steag = argc > 4 ? std::optional<std::string_view>(argv[4]) : std::nullopt;
     const verdict_icpc v =
-        pentru_icpc(judeca_fisierele(argv[2], echipa, argc > 4 ? numar_test(argv[4]) : numar_test_din_cale(argv[2])));
+        pentru_icpc(judeca_fisierele(argv[2], echipa, alege_test(steag, "the first validator flag", argv[2])));
     bool scris = scrie_fisier(dir, "judgemessage.txt", v.judecator);
     if (!v.echipa.empty())
         scris = scrie_fisier(dir, "teammessage.txt", v.echipa) && scris;

@@ -6,6 +6,11 @@
 // Exit 0 ok, 7 points (the partial score), 1 wrong answer, 2 wrong output format (no output
 // file), 3 the judge's error. The verdict goes to standard error, and to the result file when
 // one is named (testlib's XML with -appes or -APPES).
+//
+// The test is Y when Y begins with a number: the judge says so itself, while the answer file
+// may carry any name. Otherwise it is the number the answer file's name begins with, up to its
+// last dot (007.ans is test 7). With neither, the test is unknown: FAIL, never points for a
+// test that may be another.
 
 #include <string>
 #include <string_view>
@@ -23,7 +28,8 @@ const char* const ajutor = "Usage: checker-testlib [--testset X] [--group Y] INP
                            "\n"
                            "The checker for testlib judges (Polygon, ejudge), speaking testlib's protocol: exit 0 ok,\n"
                            "7 points (the right length alone), 1 wrong answer, 2 no output file, 3 the judge's error.\n"
-                           "The test number is the answer file's name up to its last dot (007.ans is test 7).\n"
+                           "The test is Y when Y begins with a number, else the number that the answer file's name\n"
+                           "begins with, up to its last dot (007.ans is test 7); with neither, FAIL.\n"
                            "More:   man checker-testlib, and README.md\n";
 
 }  // namespace
@@ -46,7 +52,7 @@ int main(int argc, char** argv)
             j.fara_iesire =
                 "Output file cannot be read: \"" + apel.iesire + "\" (" + platforma::text_stare(conc.stare()) + ")";
         else
-            j = judeca_fisierele(apel.raspuns.c_str(), conc, numar_test_din_cale(apel.raspuns));
+            j = judeca_fisierele(apel.raspuns.c_str(), conc, alege_test(apel.grupa, "--group", apel.raspuns));
     }
     verdict_testlib v = pentru_testlib(j, apel);
     if (apel.eroare.empty() && !apel.rezultat.empty()) {

@@ -4,12 +4,16 @@
 
 #include "judecare.hpp"
 
-test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, std::int16_t nrtest)
+test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, const test_ales& t)
 {
     test_judecat j;
-    j.nrtest = nrtest;
-    j.p = puncte_test(nrtest);
-    j.h = jumatate_test(nrtest);
+    if (!t.eroare.empty()) {
+        j.eroare = t.eroare;
+        return j;
+    }
+    j.nrtest = t.nrtest;
+    j.p = puncte_test(t.nrtest);
+    j.h = jumatate_test(t.nrtest);
     // The cause in the manner of cmp: the file, then why.
     const std::string cine = "the committee's answer " + std::string(comisie) + ": ";
     platforma::fisier fok = platforma::fisier::citire(comisie);
@@ -22,7 +26,7 @@ test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, std:
         j.r = fara_raspuns();
         return j;
     }
-    j.r = judeca_perechea(fok, conc, nrtest);
+    j.r = judeca_perechea(fok, conc, t.nrtest);
     if (j.r.verdict == Outcome::CommitteeInvalid) {
         j.eroare = cine + "no integer at the start";
         return j;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "citire.hpp"
+#include "citire_rapida.hpp"
 #include "codare.hpp"
 
 namespace {
@@ -15,15 +16,44 @@ const char* const utilizare_testlib =
     "Program must be run with the following arguments: [--testset testset] [--group group] <input-file> "
     "<output-file> <answer-file> [<report-file> [<-appes>]]\nUse \"--help\" to get help information";
 
+// The test number an identifier begins with, read as numar_test reads it; none when no digit
+// stands there.
+std::optional<std::int16_t> numar_cunoscut(std::string_view id)
+{
+    std::size_t i = 0;
+    while (i < id.size() && citire_rapida::spatiu(static_cast<unsigned char>(id[i])))
+        ++i;
+    if (i < id.size() && (id[i] == '+' || id[i] == '-'))
+        ++i;
+    if (i == id.size() || id[i] < '0' || id[i] > '9')
+        return std::nullopt;
+    return numar_test(std::string(id).c_str());
+}
+
 }  // namespace
 
-std::int16_t numar_test_din_cale(std::string_view cale)
+std::optional<std::int16_t> numar_test_din_cale(std::string_view cale)
 {
     if (auto bara = cale.find_last_of("/\\"); bara != std::string_view::npos)
         cale.remove_prefix(bara + 1);
     if (auto punct = cale.rfind('.'); punct != std::string_view::npos)
         cale = cale.substr(0, punct);
-    return numar_test(std::string(cale).c_str());
+    return numar_cunoscut(cale);
+}
+
+test_ales alege_test(std::optional<std::string_view> spus, std::string_view cum, std::string_view raspuns)
+{
+    std::optional<std::int16_t> n = spus ? numar_cunoscut(*spus) : std::nullopt;
+    if (!n)
+        n = numar_test_din_cale(raspuns);
+    if (n)
+        return {*n, ""};
+    std::string cine(cum);
+    if (spus && !spus->empty())
+        cine += " " + std::string(*spus);
+    return {0,
+            "the test is unknown: neither " + cine + " nor the answer file's name " + std::string(raspuns) +
+                " holds its number"};
 }
 
 std::string explicatie(const Rezultat& r)
@@ -57,6 +87,8 @@ apel_testlib citeste_apel_testlib(std::span<const std::string_view> argumente)
                                             : "Expected group after --group command line parameter";
                 return a;
             }
+            if (x == "--group")
+                a.grupa = argumente[i + 1];
             ++i;
         } else if (n < 6) {
             rest[n++] = x;

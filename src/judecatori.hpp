@@ -4,6 +4,7 @@
 // format and CMS. Pure: the shells write what these functions give.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,8 +24,22 @@ struct test_judecat {
 };
 
 /// The test number of a committee's answer file: its base name up to the last dot, read as
-/// the checker reads its identifier (07.ans and tests/07.a give 7, x.ans gives 0).
-std::int16_t numar_test_din_cale(std::string_view cale);
+/// the checker reads its identifier (white space, a sign, decimal digits), or none when no
+/// digit stands there, where the checker would take 0 (07.ans and tests/07.a give 7, 0.ans
+/// gives 0, x.ans and testdata.out none).
+std::optional<std::int16_t> numar_test_din_cale(std::string_view cale);
+
+/// The test a judge asks for, or why it is not known.
+struct test_ales {
+    std::int16_t nrtest = 0;
+    std::string eroare;  ///< empty: known
+};
+
+/// The test of a judgement: the number in `spus`, the judge's own statement of the test
+/// (`cum` says what it is: a flag, an option), when it holds one; else the number of the
+/// answer file `raspuns`. Neither: not known, the judge's error, since any points would be
+/// a guess.
+test_ales alege_test(std::optional<std::string_view> spus, std::string_view cum, std::string_view raspuns);
 
 /// The judgement in plain ASCII words, for judges: where it was decided and the two values.
 std::string explicatie(const Rezultat& r);
@@ -34,8 +49,9 @@ std::string explicatie(const Rezultat& r);
 struct apel_testlib {
     std::string eroare;  ///< the arguments do not have that form: testlib's words for it
     std::string intrare, iesire, raspuns;
-    std::string rezultat;  ///< the result file; empty for none
-    bool appes = false;    ///< the result file in testlib's XML
+    std::string rezultat;              ///< the result file; empty for none
+    bool appes = false;                ///< the result file in testlib's XML
+    std::optional<std::string> grupa;  ///< Y, the last one given, as testlib keeps it
 };
 apel_testlib citeste_apel_testlib(std::span<const std::string_view> argumente);
 

@@ -25,7 +25,7 @@ sub_taie_raspunsul|10.a|12\n1 5 9\n|12 1 5\x1a 9|P|10
 binar|3.ans|12\n1 5 9\n|\x8f\x00\xff\x1b[2J\xcd|I|0
 gol|3.ans|12\n1 5 9\n||I|0
 baze|9.ans|12\n1 5 9\n|014 0x1 05 011|C|16
-test_fara_numar|x.ans|12\n1 5 9\n|12 1 5 9|C|0
+test_zero|0.ans|12\n1 5 9\n|12 1 5 9|C|0
 comisie_fara_raspuns|4.ans|lungime 12\n|12 1 5 9|E|no integer at the start
 comisie_lipsa|4.ans|-|12 1 5 9|E|No such file or directory
 comisie_director|4.ans|/|12 1 5 9|E|Is a directory
@@ -96,5 +96,68 @@ while IFS='|' read -r caz fisier comisie concurent rezultat puncte; do
     cd "$lucru"
 done <<<"$cazuri"
 
-[ "$esec" = 0 ] && echo "every shell agrees on $(wc -l <<<"$cazuri") cases"
+# Where the test comes from: the judge's own statement of it (ICPC's first validator flag,
+# testlib's --group) when it holds a number, else the answer file's name, else nowhere, which
+# is the judge's error. The answer has the length alone right, so the points name the test.
+# CMS is told no test and needs none.
+#
+# name | answer file | the statement (- none) | the half points, or E: the test unknown
+teste=$(cat <<'TABEL'
+numele|07.ans|-|7
+numele_zero|0.ans|-|0
+spusul_inaintea_numelui|07.ans|5|4
+spusul_zero|07.ans|0|0
+spusul_pe_testdata|testdata.out|9|8
+spusul_fara_numar|07.ans|samples|7
+testdata|testdata.out|-|E
+answer|answer.txt|-|E
+fara_numar|x.ans|-|E
+nici_spusul_nici_numele|testdata.out|samples|E
+TABEL
+)
+
+while IFS='|' read -r caz fisier spus puncte; do
+    d="$lucru/test_$caz"
+    mkdir -p "$d/fb"
+    cd "$d"
+    printf '12\n1 5 9\n' > "$fisier"
+    printf '12 1 5 8\n' > out
+    : > in
+    steag=() grupa=()
+    [ "$spus" = - ] || steag=("$spus") grupa=(--group "$spus")
+
+    rc=0; "$bin/checker-testlib" "${grupa[@]}" in out "$fisier" 2> testlib.err || rc=$?
+    m=$(cat testlib.err)
+    case $puncte in
+        E) [ "$rc" = 3 ] && [[ $m == "FAIL the test is unknown: "*" $fisier holds its number" ]] || gresit "testlib: exit $rc, $m" ;;
+        *) [ "$rc" = 7 ] && [[ $m == "points $puncte "* ]] || gresit "testlib: exit $rc, $m" ;;
+    esac
+
+    rc=0; "$bin/checker-icpc" in "$fisier" fb "${steag[@]}" < out || rc=$?
+    case $puncte in
+        E) [ "$rc" = 1 ] && grep -q "^the test is unknown: .* $fisier holds its number$" fb/judgemessage.txt &&
+            [ ! -e fb/score.txt ] && [ ! -e fb/teammessage.txt ] || gresit "icpc: exit $rc, $(cat fb/*.txt)" ;;
+        *) [ "$rc" = 42 ] && [ "$(cat fb/score.txt)" = "$puncte" ] || gresit "icpc: exit $rc, $(cat fb/*.txt)" ;;
+    esac
+
+    rc=0; "$bin/checker-cms" in "$fisier" out > cms.out 2> cms.err || rc=$?
+    [ "$rc" = 0 ] && [ "$(cat cms.out)" = 0.5 ] || gresit "cms: $rc $(cat cms.out cms.err)"
+    cd "$lucru"
+done <<<"$teste"
+
+# checker-icpc with its standard input closed: the team gave no output, a wrong answer. The
+# committee's answer must not stand in for it on descriptor 0, nor be blamed. Closed
+# standard descriptors are opened on /dev/null at the start (platforma::porneste).
+caz=intrare_inchisa
+d="$lucru/$caz"
+mkdir -p "$d/fb"
+cd "$d"
+printf '12\n1 5 9\n' > 07.ans
+: > in
+rc=0; "$bin/checker-icpc" in 07.ans fb <&- || rc=$?
+[ "$rc" = 43 ] && [ ! -e fb/score.txt ] && [ "$(cat fb/teammessage.txt)" = "Wrong answer" ] &&
+    [ "$(cat fb/judgemessage.txt)" = "the output holds no integer" ] || gresit "icpc: exit $rc, $(cat fb/*.txt)"
+cd "$lucru"
+
+[ "$esec" = 0 ] && echo "every shell agrees on $(wc -l <<<"$cazuri") cases and takes the test from $(wc -l <<<"$teste") calls"
 exit "$esec"

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,13 +12,18 @@ namespace {
 
 struct caz_cale {
     const char* cale;
-    std::int16_t nrtest;
+    std::optional<std::int16_t> nrtest;  // none: the name begins with no number
 };
+
+constexpr std::nullopt_t niciunul = std::nullopt;
 
 // clang-format off
 const caz_cale cazuri_cale[] = {
-    {"07.ans", 7}, {"tests/07.a", 7}, {"x.ans", 0},          {"data/secret/10.ans", 10}, {"3", 3},
-    {"3.b.ans", 3}, {"dir.5/x", 0},   {"C:\\teste\\9.out", 9}, {"", 0},                  {"12.ans", 12},
+    {"07.ans", 7},         {"tests/07.a", 7},        {"x.ans", niciunul},   {"data/secret/10.ans", 10},
+    {"3", 3},              {"3.b.ans", 3},           {"dir.5/x", niciunul}, {"C:\\teste\\9.out", 9},
+    {"", niciunul},        {"12.ans", 12},           {"0.ans", 0},          {"testdata.out", niciunul},
+    {"answer.txt", niciunul}, {".ans", niciunul},    {" +4.ans", 4},        {"-2.ans", -2},
+    {"+.ans", niciunul},   {"- 5.ans", niciunul},    {"7x.ans", 7},         {"65539.ans", 3},
 };
 // clang-format on
 
@@ -26,6 +32,47 @@ class CaleTest : public testing::TestWithParam<caz_cale> {};
 TEST_P(CaleTest, NumarulDinNumeleFisierului) { EXPECT_EQ(numar_test_din_cale(GetParam().cale), GetParam().nrtest); }
 
 INSTANTIATE_TEST_SUITE_P(Tabel, CaleTest, testing::ValuesIn(cazuri_cale));
+
+// The judge's own statement of the test first, then the answer file's name, else not known.
+struct caz_ales {
+    const char* nume;
+    std::optional<std::string_view> spus;  // --group's value here; none: not given
+    const char* raspuns;
+    std::int16_t nrtest;
+    const char* eroare;  // empty: known
+};
+
+// clang-format off
+const caz_ales cazuri_ales[] = {
+    {"numele", niciunul, "tests/07.ans", 7, ""},
+    {"numele_zero", niciunul, "0.ans", 0, ""},
+    {"spusul_inaintea_numelui", "2", "07.ans", 2, ""},
+    {"spusul_zero_inaintea_numelui", "0", "07.ans", 0, ""},
+    {"spusul_cu_semn", " +5 ", "testdata.out", 5, ""},
+    {"spusul_fara_numar", "samples", "07.ans", 7, ""},
+    {"spusul_gol", "", "07.ans", 7, ""},
+    {"nimic", niciunul, "testdata.out", 0,
+     "the test is unknown: neither --group nor the answer file's name testdata.out holds its number"},
+    {"spusul_fara_numar_nici_numele", "samples", "tests/answer.txt", 0,
+     "the test is unknown: neither --group samples nor the answer file's name tests/answer.txt holds its number"},
+    {"spusul_gol_nici_numele", "", "x.ans", 0,
+     "the test is unknown: neither --group nor the answer file's name x.ans holds its number"},
+};
+// clang-format on
+
+class Ales : public testing::TestWithParam<caz_ales> {};
+
+TEST_P(Ales, SpusulApoiNumele)
+{
+    const caz_ales& c = GetParam();
+    const test_ales t = alege_test(c.spus, "--group", c.raspuns);
+    EXPECT_EQ(t.eroare, c.eroare);
+    EXPECT_EQ(t.nrtest, c.nrtest);
+}
+
+const auto nume_rand = [](const auto& rand) { return std::string(rand.param.nume); };
+
+INSTANTIATE_TEST_SUITE_P(Tabel, Ales, testing::ValuesIn(cazuri_ales), nume_rand);
 
 test_judecat judecat(Outcome o, std::int16_t punctaj, std::uint64_t poz, std::int16_t a, std::int16_t g,
                      std::int16_t nrtest = 7, bool gol = false)
@@ -184,8 +231,6 @@ TEST_P(Verdict, Icpc) { EXPECT_EQ(pentru_icpc(GetParam().j), GetParam().icpc); }
 
 TEST_P(Verdict, Cms) { EXPECT_EQ(pentru_cms(GetParam().j), GetParam().cms); }
 
-const auto nume_rand = [](const auto& rand) { return std::string(rand.param.nume); };
-
 INSTANTIATE_TEST_SUITE_P(Tabel, VerdictTestlib, testing::ValuesIn(cazuri_verdict), nume_rand);
 
 // A missing output file is a verdict of testlib's alone: the ICPC team output is standard
@@ -208,6 +253,7 @@ struct caz_apel {
     std::string eroare;  // empty: accepted as the fields below
     std::string iesire, raspuns, rezultat;
     bool appes;
+    std::optional<std::string> grupa = std::nullopt;
 };
 
 const std::string utilizare = "Program must be run with the following arguments: [--testset testset] [--group group] "
@@ -220,8 +266,10 @@ const caz_apel cazuri_apel[] = {
     {"cu_rezultat", {"in", "out", "ans", "r"}, "", "out", "ans", "r", false},
     {"appes", {"in", "out", "ans", "r", "-appes"}, "", "out", "ans", "r", true},
     {"APPES", {"in", "out", "ans", "r", "-APPES"}, "", "out", "ans", "r", true},
-    {"testset_si_group", {"--testset", "tests", "in", "--group", "2", "out", "ans", "r", "-appes"}, "", "out", "ans", "r", true},
-    {"group_gol", {"in", "out", "--group", "", "ans"}, "", "out", "ans", "", false},
+    {"testset_si_group", {"--testset", "tests", "in", "--group", "2", "out", "ans", "r", "-appes"}, "", "out", "ans", "r", true, "2"},
+    {"group_gol", {"in", "out", "--group", "", "ans"}, "", "out", "ans", "", false, ""},
+    {"group_ultimul", {"--group", "3", "in", "out", "--group", "05", "ans"}, "", "out", "ans", "", false, "05"},
+    {"group_ca_argument", {"in", "--group", "--testset", "out", "ans"}, "", "out", "ans", "", false, "--testset"},
     {"doua", {"in", "out"}, utilizare, "", "", "", false},
     {"sapte", {"in", "out", "ans", "r", "-appes", "x"}, utilizare, "", "", "", false},
     {"appes_gresit", {"in", "out", "ans", "r", "-xml"}, "Program must be run with the following arguments: <input-file> <output-file> <answer-file> [<report-file> [<-appes>]]", "", "", "", false},
@@ -243,6 +291,7 @@ TEST_P(Apel, CaTestlib)
         EXPECT_EQ(a.raspuns, c.raspuns);
         EXPECT_EQ(a.rezultat, c.rezultat);
         EXPECT_EQ(a.appes, c.appes);
+        EXPECT_EQ(a.grupa, c.grupa);
     }
 }
 
