@@ -18,7 +18,7 @@ test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, cons
     const std::string cine = "the committee's answer " + std::string(comisie) + ": ";
     platforma::fisier fok = platforma::fisier::citire(comisie);
     if (!fok) {
-        j.eroare = cine + platforma::text_stare(fok.stare());
+        j.eroare = cine + fok.motiv();
         return j;
     }
     if (!conc) {
@@ -27,6 +27,11 @@ test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, cons
         return j;
     }
     j.r = judeca_perechea(fok, conc, t.nrtest);
+    // A read that failed midway left the judgement on part of an answer: the machine's fault.
+    if (fok.citire_esuata() || conc.citire_esuata()) {
+        j.eroare = fok.citire_esuata() ? cine + fok.motiv() : "the contestant's output: " + conc.motiv();
+        return j;
+    }
     if (j.r.verdict == Outcome::CommitteeInvalid) {
         j.eroare = cine + "no integer at the start";
         return j;

@@ -159,5 +159,26 @@ rc=0; "$bin/checker-icpc" in 07.ans fb <&- || rc=$?
     [ "$(cat fb/judgemessage.txt)" = "the output holds no integer" ] || gresit "icpc: exit $rc, $(cat fb/*.txt)"
 cd "$lucru"
 
+# An I/O error while the committee's answer is read is the judge's error, with the system's
+# reason, never a verdict on part of the answer (strace's fault injection, where there is one).
+if command -v strace > /dev/null; then
+    caz=eroare_citire
+    d="$lucru/$caz"
+    mkdir -p "$d/fb"
+    cd "$d"
+    printf '12\n1 5 9\n' > 07.ans
+    printf '12\n1 5 9\n' > echipa
+    : > in
+    rc=0
+    ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P "$d/07.ans" -e trace=read -e inject=read:error=EIO \
+        "$bin/checker-icpc" in 07.ans fb 7 < echipa || rc=$?
+    [ "$rc" = 1 ] && [ ! -e fb/score.txt ] &&
+        [ "$(cat fb/judgemessage.txt)" = "the committee's answer 07.ans: Input/output error" ] ||
+        gresit "icpc, read error: exit $rc, $(cat fb/*.txt)"
+    cd "$lucru"
+else
+    echo "note: no strace here; the read error of the shells is not tried"
+fi
+
 [ "$esec" = 0 ] && echo "every shell agrees on $(wc -l <<<"$cazuri") cases and takes the test from $(wc -l <<<"$teste") calls"
 exit "$esec"
