@@ -48,12 +48,12 @@ test_ales alege_test(std::optional<std::string_view> spus, std::string_view cum,
         n = numar_test_din_cale(raspuns);
     if (n)
         return {*n, ""};
-    std::string cine(cum);
+    std::string e = "the test is unknown: neither ";
+    e.append(cum);
     if (spus && !spus->empty())
-        cine += " " + std::string(*spus);
-    return {0,
-            "the test is unknown: neither " + cine + " nor the answer file's name " + std::string(raspuns) +
-                " holds its number"};
+        e.append(" ").append(*spus);
+    e.append(" nor the answer file's name ").append(raspuns).append(" holds its number");
+    return {0, e};
 }
 
 std::string explicatie(const Rezultat& r)

@@ -142,8 +142,14 @@ fisier fisier::adaugare(const char* nume)
     // Appending only: every write goes to the end of the file.
     HANDLE h = CreateFileA(nume, FILE_APPEND_DATA | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return esec(stare_deschidere::alta, static_cast<int>(GetLastError()));
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = GetLastError();
+        // A directory in the file's place is refused as access denied; say what it is.
+        const DWORD a = GetFileAttributesA(nume);
+        if (e == ERROR_ACCESS_DENIED && a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY))
+            return esec(stare_deschidere::director, 0);
+        return esec(stare_deschidere::alta, static_cast<int>(e));
+    }
     fisier f(ih(h));
     {
         // Appends from several runs are not atomic on every file system: a lock on one byte
