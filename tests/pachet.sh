@@ -13,6 +13,12 @@
 # On each: the committee's own answers earn 100, a contestant with only the length right on
 # tests 3 and 7 earns 90, the example contestant the checker's 66.
 #
+# Then the tools from a copy of the tree in a folder whose name holds a blank, both quotes and a
+# leading dash, given folders named -tests and -pkg: the Polygon file (built there with g++ and
+# run) and both packages are the same as from the tree itself, and CMake configures the copy
+# (and builds the Polygon file and the manual pages from one without the double quote, which
+# CMake's own generated files cannot hold).
+#
 #   pachet.sh <source dir> <dir of the built programs> <scratch dir>
 set -euo pipefail
 src=$(realpath "$1")
@@ -111,4 +117,44 @@ for i in 0 1 2; do
     [ "$t" = "${asteptat[$i]}" ] || greseste "cms: $(basename "$c") earns $t, not ${asteptat[$i]}"
 done
 [ "$esec" = 0 ] && echo "packages judged as DOMjudge, problemtools and CMS call them: 100, 90 and 66"
+
+# The tracked files of the tree, as they stand in the working tree, copied to $1.
+copiaza_arborele() {
+    mkdir -p -- "$1"
+    git -C "$src" ls-files -z | (cd -- "$src" && tar --null -T - -cf -) | tar -C "$1" -xf -
+}
+ciudat="$lucru/-a b'c\"d"
+copiaza_arborele "$ciudat"
+mkdir -- "$ciudat/-tests" "$ciudat/-pkg"
+cp -- "$lucru"/teste/* "$ciudat/-tests/"
+ruleaza() { (cd -- "$ciudat" && "$@"); }  # <command...>: run from the copy, as a committee would
+
+bash "$src/tools/polygon.sh" "$lucru/polygon.cpp" 9.9.9
+ruleaza bash tools/polygon.sh -polygon.cpp 9.9.9 || greseste "polygon.sh fails in $ciudat"
+cmp -- "$lucru/polygon.cpp" "$ciudat/-polygon.cpp" || greseste "polygon.sh writes another file in $ciudat"
+# Built there as the README says (unoptimised, to be quick), and run on the committee's answer.
+ruleaza g++ -std=c++20 -o -check ./-polygon.cpp || greseste "the Polygon file does not build in $ciudat"
+ruleaza ./-check ./-tests/1.in ./-tests/1.out ./-tests/1.out 2> "$lucru/check.txt" ||
+    greseste "the Polygon checker built in $ciudat refuses the committee's answer: $(cat "$lucru/check.txt")"
+
+ruleaza bash tools/pachet-icpc.sh -tests -pkg "Drumul lui Ștefan's: #1" > "$lucru/icpc-ciudat.txt" ||
+    greseste "pachet-icpc.sh fails in $ciudat"
+diff -r -x problem.yaml -- "$lucru/icpc" "$ciudat/-pkg" || greseste "the ICPC package written in $ciudat differs"
+grep -qx "name: 'Drumul lui Ștefan''s: #1'" "$ciudat/-pkg/problem.yaml" || greseste "the UTF-8 name is not kept"
+sarcina_ciudata="-cms \$(touch ran) \`touch ran\`"
+ruleaza bash tools/pachet-cms.sh -tests "$sarcina_ciudata" "$bin/checker-cms" > "$lucru/cms-ciudat.txt" ||
+    greseste "pachet-cms.sh fails in $ciudat"
+diff -r -- "$lucru/cms" "$ciudat/$sarcina_ciudata" || greseste "the CMS task written in $ciudat differs"
+
+# CMake configures the copy. A build needs a path without the double quote: CMake 3.25 writes the
+# source path unescaped into the files it generates for make (Makefile.cmake, VerifyGlobs.cmake,
+# CTestTestfile.cmake). There the Polygon file (through tools/polygon.sh) and the manual pages build.
+cmake -S "$ciudat" -B "$lucru/cmake-ciudat" > "$lucru/cmake-ciudat.txt" 2>&1 ||
+    greseste "cmake does not configure $ciudat: $(tail -n 20 "$lucru/cmake-ciudat.txt")"
+cladit="$lucru/-a b'c d"
+copiaza_arborele "$cladit"
+{ cmake -S "$cladit" -B "$cladit/-build" && cmake --build "$cladit/-build" -j 4 --target checker-polygon manual; } \
+    > "$lucru/cladit.txt" 2>&1 || greseste "no build in $cladit: $(tail -n 20 "$lucru/cladit.txt")"
+
+[ "$esec" = 0 ] && echo "the tools work in $ciudat"
 exit "$esec"

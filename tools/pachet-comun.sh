@@ -17,7 +17,7 @@ verifica_timp() {
 
 # Refuses to write into a folder that already holds something.
 verifica_gol() {
-    if [ -e "$1" ] && [ -n "$(ls -A "$1")" ]; then
+    if [ -e "$1" ] && [ -n "$(ls -A -- "$1")" ]; then
         echo "$1 exists and is not empty" >&2
         exit 1
     fi

@@ -20,13 +20,14 @@ if [ $# -lt 2 ]; then
     echo "usage: tools/pachet-icpc.sh <tests dir> <package dir> [problem name] [time limit in seconds]" >&2
     exit 2
 fi
-teste=$(realpath "$1")
-pachet=$(realpath -m "$2")
+teste=$(realpath -- "$1")
+pachet=$(realpath -m -- "$2")
 nume=${3:-tulbixa}
 timp=${4:-1}
-sursa=$(cd "$(dirname "$0")/../src" && pwd)
+unelte=$(cd -- "$(dirname -- "$0")" && pwd)
+sursa=$(cd -- "$unelte/../src" && pwd)
 
-. "$(dirname "$0")/pachet-comun.sh"
+. "$unelte/pachet-comun.sh"
 verifica_teste "$teste"
 verifica_timp "$timp"
 verifica_gol "$pachet"
@@ -54,13 +55,16 @@ for n in $(seq 10); do
     printf '%s\noutput_validator_flags: %s\n' "$grupa" "$(yaml_sir "$n")" > "$d/testdata.yaml"
 done
 if [ -d "$teste/problem_statement" ]; then
-    cp -r "$teste/problem_statement" "$pachet/"
+    cp -r -- "$teste/problem_statement" "$pachet/"
 fi
 
 v="$pachet/output_validators/tulbixa"
-for f in $("$(dirname "$0")/surse.sh" "$sursa/checker_icpc.cpp"); do
-    cp "$f" "$v/"
-done
+# Listed from inside src/, so that the list holds the files' names alone, one a line, whatever
+# the checkout's path holds.
+surse=$(cd -- "$sursa" && "$unelte/surse.sh" checker_icpc.cpp)
+while IFS= read -r f; do
+    cp -- "$sursa/$f" "$v/"
+done <<<"$surse"
 # The version is the build's, set once in CMakeLists.txt.
 versiune=$(sed -n 's/^project(checker VERSION \([0-9.]*\).*/\1/p' "$sursa/../CMakeLists.txt")
 cat > "$v/build" <<SH

@@ -6,8 +6,10 @@
 #   tools/polygon.sh <output .cpp> <version>
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: tools/polygon.sh <output .cpp> <version>" >&2; exit 2; }
-radacina=$(cd "$(dirname "$0")/.." && pwd)
-surse=$("$radacina/tools/surse.sh" "$radacina/src/checker_testlib.cpp" standard)
+radacina=$(cd -- "$(dirname -- "$0")/.." && pwd)
+# Listed from inside src/, so that the list holds the files' names alone, one a line, whatever
+# the checkout's path holds.
+lista=$(cd -- "$radacina/src" && "$radacina/tools/surse.sh" checker_testlib.cpp standard)
 tmp="$1.tmp"
 {
     echo "// checker-testlib in one file: the answer checker of the task for testlib judges."
@@ -17,11 +19,12 @@ tmp="$1.tmp"
     echo "// The reader's portable path alone: no vector instructions, no header beyond the library."
     echo "#define CITIRE_PORTABILA 1"
     echo "#define CHECKER_VERSIUNE \"$2\""
-    for f in $surse; do
+    while IFS= read -r f; do
+        f=src/${f#./}
         echo
-        echo "// ---- ${f#"$radacina"/} ----"
+        echo "// ---- $f ----"
         # Each project header is already above; the system headers stay.
-        grep -v -e '^#include "' -e '^#pragma once' "$f"
-    done
+        grep -v -e '^#include "' -e '^#pragma once' -- "$radacina/$f"
+    done <<<"$lista"
 } > "$tmp"
-mv "$tmp" "$1"
+mv -- "$tmp" "$1"
