@@ -17,7 +17,8 @@
 # leading dash, given folders named -tests and -pkg: the Polygon file (built there with g++ and
 # run) and both packages are the same as from the tree itself, and CMake configures the copy
 # (and builds the Polygon file and the manual pages from one without the double quote, which
-# CMake's own generated files cannot hold).
+# CMake's own generated files cannot hold). A tool stopped midway leaves no package and no
+# temporary folder behind.
 #
 #   pachet.sh <source dir> <dir of the built programs> <scratch dir>
 set -euo pipefail
@@ -129,6 +130,14 @@ mkdir -- "$ciudat/-tests" "$ciudat/-pkg"
 cp -- "$lucru"/teste/* "$ciudat/-tests/"
 ruleaza() { (cd -- "$ciudat" && "$@"); }  # <command...>: run from the copy, as a committee would
 
+# Fails the test on a temporary folder of a tool left beside its target $1, and removes it.
+fara_ramasite() {
+    local t
+    for t in "$(dirname -- "$1")/.$(basename -- "$1")".*; do
+        [ ! -e "$t" ] || { greseste "${t@Q} is left behind"; rm -rf -- "$t"; }
+    done
+}
+
 bash "$src/tools/polygon.sh" "$lucru/polygon.cpp" 9.9.9
 ruleaza bash tools/polygon.sh -polygon.cpp 9.9.9 || greseste "polygon.sh fails in $ciudat"
 cmp -- "$lucru/polygon.cpp" "$ciudat/-polygon.cpp" || greseste "polygon.sh writes another file in $ciudat"
@@ -141,10 +150,16 @@ ruleaza bash tools/pachet-icpc.sh -tests -pkg "Drumul lui Ștefan's: #1" > "$luc
     greseste "pachet-icpc.sh fails in $ciudat"
 diff -r -x problem.yaml -- "$lucru/icpc" "$ciudat/-pkg" || greseste "the ICPC package written in $ciudat differs"
 grep -qx "name: 'Drumul lui Ștefan''s: #1'" "$ciudat/-pkg/problem.yaml" || greseste "the UTF-8 name is not kept"
+mkdir "$lucru/mod"
+[ "$(stat -c %a -- "$ciudat/-pkg")" = "$(stat -c %a -- "$lucru/mod")" ] ||
+    greseste "the package folder has not the mode of a new folder"
 sarcina_ciudata="-cms \$(touch ran) \`touch ran\`"
 ruleaza bash tools/pachet-cms.sh -tests "$sarcina_ciudata" "$bin/checker-cms" > "$lucru/cms-ciudat.txt" ||
     greseste "pachet-cms.sh fails in $ciudat"
 diff -r -- "$lucru/cms" "$ciudat/$sarcina_ciudata" || greseste "the CMS task written in $ciudat differs"
+for t in "$lucru/icpc" "$lucru/cms" "$ciudat/-pkg" "$ciudat/$sarcina_ciudata"; do
+    fara_ramasite "$t"
+done
 
 # CMake configures the copy. A build needs a path without the double quote: CMake 3.25 writes the
 # source path unescaped into the files it generates for make (Makefile.cmake, VerifyGlobs.cmake,
@@ -156,5 +171,47 @@ copiaza_arborele "$cladit"
 { cmake -S "$cladit" -B "$cladit/-build" && cmake --build "$cladit/-build" -j 4 --target checker-polygon manual; } \
     > "$lucru/cladit.txt" 2>&1 || greseste "no build in $cladit: $(tail -n 20 "$lucru/cladit.txt")"
 
-[ "$esec" = 0 ] && echo "the tools work in $ciudat"
+# Runs a tool that must stop with an exit status matching the pattern $1, saying why on standard
+# error, and leave its target $3 as it was before: absent, or an empty folder ($2 says which; the
+# case starts so), with no temporary folder beside it.
+esueaza() {  # <exit status pattern> <absent|empty> <target> <command...>
+    local cod=$1 stare=$2 tinta=$3 rc=0
+    shift 3
+    rm -rf -- "$tinta"
+    [ "$stare" = absent ] || mkdir -- "$tinta"
+    "$@" > /dev/null 2> "$lucru/esec.txt" || rc=$?
+    # $cod unquoted, as a pattern.
+    case $rc in $cod) ;; *) greseste "${*@Q}: exit status $rc, not $cod" ;; esac
+    [ -s "$lucru/esec.txt" ] || greseste "${*@Q}: no message on standard error"
+    if [ "$stare" = absent ]; then
+        [ ! -e "$tinta" ] || greseste "${*@Q}: ${tinta@Q} is left behind"
+    else
+        [ -z "$(ls -A -- "$tinta")" ] || greseste "${*@Q}: ${tinta@Q} is no longer empty"
+    fi
+    fara_ramasite "$tinta"
+}
+unealta_icpc=(bash "$ciudat/tools/pachet-icpc.sh" "$ciudat/-tests")
+unealta_cms=(bash "$ciudat/tools/pachet-cms.sh" "$ciudat/-tests")
+refuzat="$ciudat/-refuzat"
+
+# Stopped midway, with part of the package written. A header of the validator missing from src/:
+# the ICPC tool has written data/ when it copies the sources.
+antet=$(cd -- "$ciudat/src" && bash ../tools/surse.sh checker_icpc.cpp | sed -n 1p)
+mv -- "$ciudat/src/$antet" "$lucru/antet"
+esueaza '[1-9]*' absent "$refuzat" "${unealta_icpc[@]}" "$refuzat"
+mv -- "$lucru/antet" "$ciudat/src/$antet"
+# A folder given for checker-cms, into an empty task folder, which stays empty.
+esueaza '[1-9]*' empty "$refuzat" "${unealta_cms[@]}" "$refuzat" "$bin"
+# The disk full at test 9: bash's ulimit -f counts KiB.
+mkdir -- "$ciudat/-plin"
+cp -- "$ciudat"/-tests/* "$ciudat/-plin/"
+head -c 65536 /dev/zero > "$ciudat/-plin/9.in"
+plin=(bash -c 'ulimit -f 16 && exec "$@"' plin)
+esueaza '[1-9]*' absent "$refuzat" "${plin[@]}" bash "$ciudat/tools/pachet-icpc.sh" "$ciudat/-plin" "$refuzat"
+esueaza '[1-9]*' absent "$refuzat" "${plin[@]}" bash "$ciudat/tools/pachet-cms.sh" "$ciudat/-plin" "$refuzat" "$bin/checker-cms"
+# A test file missing: refused before anything is written.
+rm -- "$ciudat/-plin/9.in"
+esueaza 1 absent "$refuzat" bash "$ciudat/tools/pachet-icpc.sh" "$ciudat/-plin" "$refuzat"
+
+[ "$esec" = 0 ] && echo "the tools work in $ciudat and leave no half package"
 exit "$esec"

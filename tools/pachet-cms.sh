@@ -35,17 +35,18 @@ verifica_timp "$timp"
 [[ $memorie =~ ^[0-9]+$ ]] || { echo "the memory limit must be a whole number of MiB, not '$memorie'" >&2; exit 2; }
 verifica_gol "$sarcina"
 
-
-mkdir -p "$sarcina/input" "$sarcina/output" "$sarcina/check"
+# Every file goes to $nou, moved into place as $sarcina once the task is whole.
+incepe_pachetul "$sarcina"
+mkdir -p "$nou/input" "$nou/output" "$nou/check"
 grupe=""
 for n in $(seq 10); do
-    cp "$teste/$n.in" "$sarcina/input/input$((n - 1)).txt"
-    cp "$teste/$n.out" "$sarcina/output/output$((n - 1)).txt"
+    cp "$teste/$n.in" "$nou/input/input$((n - 1)).txt"
+    cp "$teste/$n.out" "$nou/output/output$((n - 1)).txt"
     grupe+="${grupe:+, }[${puncte[$((n - 1))]}, 1]"
 done
-cp "$comparator" "$sarcina/check/checker"
-chmod 755 "$sarcina/check/checker"
-cat > "$sarcina/task.yaml" <<YAML
+cp "$comparator" "$nou/check/checker"
+chmod 755 "$nou/check/checker"
+cat > "$nou/task.yaml" <<YAML
 name: tulbixa
 title: $(yaml_sir "$titlu")
 time_limit: $timp
@@ -60,10 +61,11 @@ token_mode: disabled
 YAML
 declaratie=""
 if [ -f "$teste/statement.pdf" ]; then
-    mkdir -p "$sarcina/statement"
-    cp "$teste/statement.pdf" "$sarcina/statement/statement.pdf"
+    mkdir -p "$nou/statement"
+    cp "$teste/statement.pdf" "$nou/statement/statement.pdf"
     declaratie=" (statement.pdf copied)"
 fi
+pune_la_loc
 cat <<EOF
 task written to $sarcina$declaratie
 to import it: cmsImportTask $sarcina$([ -n "$declaratie" ] || echo " --no-statement   (or add statement/statement.pdf first)")

@@ -25,3 +25,31 @@ verifica_gol() {
 
 # A YAML string in single quotes, where only a quote needs doubling: 'Drum minim: #1'.
 yaml_sir() { printf "'%s'" "${1//\'/\'\'}"; }
+
+# Starts the package <dir> in a new folder beside it, $nou, where the writer puts every file;
+# pune_la_loc moves it into place at the end. Whatever stops the writer before that removes
+# $nou with a message and leaves <dir> as it was: never half a package.
+#   incepe_pachetul <dir>
+incepe_pachetul() {
+    tinta=$1
+    local parinte
+    parinte=$(dirname -- "$tinta")
+    mkdir -p -- "$parinte"
+    nou=$(mktemp -d -- "$parinte/.$(basename -- "$tinta").XXXXXX")
+    # mktemp's folder is its owner's alone; the package gets what the umask gives a new folder.
+    chmod +rwx -- "$nou"
+    trap 'rc=$?
+        if [ -n "$nou" ]; then
+            rm -rf -- "$nou"
+            echo "stopped: nothing written to $tinta" >&2
+            [ "$rc" != 0 ] || rc=1
+        fi
+        exit "$rc"' EXIT
+    trap 'exit 1' HUP INT TERM
+}
+
+# Moves the finished package into place, in one rename (onto an empty folder, if one is there).
+pune_la_loc() {
+    mv -T -- "$nou" "$tinta"
+    nou=
+}

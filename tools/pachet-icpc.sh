@@ -32,33 +32,34 @@ verifica_teste "$teste"
 verifica_timp "$timp"
 verifica_gol "$pachet"
 
-
-mkdir -p "$pachet/data/secret" "$pachet/output_validators/tulbixa"
-cat > "$pachet/problem.yaml" <<YAML
+# Every file goes to $nou, moved into place as $pachet once the package is whole.
+incepe_pachetul "$pachet"
+mkdir -p "$nou/data/secret" "$nou/output_validators/tulbixa"
+cat > "$nou/problem.yaml" <<YAML
 name: $(yaml_sir "$nume")
 type: scoring
 validation: custom score
 YAML
-echo "$timp" > "$pachet/.timelimit"
+echo "$timp" > "$nou/.timelimit"
 # A wrong test must not stop the others; a group's score is what the validator gives its test,
 # and the problem's the sum of the groups'.
 grupa='on_reject: continue
 grading: default
 grader_flags: sum'
-echo "$grupa" > "$pachet/data/testdata.yaml"
-echo "$grupa" > "$pachet/data/secret/testdata.yaml"
+echo "$grupa" > "$nou/data/testdata.yaml"
+echo "$grupa" > "$nou/data/secret/testdata.yaml"
 for n in $(seq 10); do
-    d="$pachet/data/secret/$n"
+    d="$nou/data/secret/$n"
     mkdir -p "$d"
     cp "$teste/$n.in" "$d/$n.in"
     cp "$teste/$n.out" "$d/$n.ans"
     printf '%s\noutput_validator_flags: %s\n' "$grupa" "$(yaml_sir "$n")" > "$d/testdata.yaml"
 done
 if [ -d "$teste/problem_statement" ]; then
-    cp -r -- "$teste/problem_statement" "$pachet/"
+    cp -r -- "$teste/problem_statement" "$nou/"
 fi
 
-v="$pachet/output_validators/tulbixa"
+v="$nou/output_validators/tulbixa"
 # Listed from inside src/, so that the list holds the files' names alone, one a line, whatever
 # the checkout's path holds.
 surse=$(cd -- "$sursa" && "$unelte/surse.sh" checker_icpc.cpp)
@@ -75,6 +76,7 @@ cd "\$(dirname "\$0")"
 \${CXX:-g++} -std=c++20 -O2 -DCHECKER_VERSIUNE='"$versiune"' -o run *.cpp
 SH
 chmod +x "$v/build"
+pune_la_loc
 cat <<EOF
 package written to $pachet
 what the committee still adds before uploading it:
