@@ -15,10 +15,10 @@
 #
 # Then the tools from a copy of the tree in a folder whose name holds a blank, both quotes and a
 # leading dash, given folders named -tests and -pkg: the Polygon file (built there with g++ and
-# run) and both packages are the same as from the tree itself, and CMake configures the copy
-# (and builds the Polygon file and the manual pages from one without the double quote, which
-# CMake's own generated files cannot hold). A tool stopped midway leaves no package and no
-# temporary folder behind.
+# run) and both packages are the same as from the tree itself, the lines they print for pasting
+# run in sh as they read, and CMake configures the copy (and builds the Polygon file and the
+# manual pages from one without the double quote, which CMake's own generated files cannot
+# hold). A tool stopped midway leaves no package and no temporary folder behind.
 #
 #   pachet.sh <source dir> <dir of the built programs> <scratch dir>
 set -euo pipefail
@@ -160,6 +160,29 @@ diff -r -- "$lucru/cms" "$ciudat/$sarcina_ciudata" || greseste "the CMS task wri
 for t in "$lucru/icpc" "$lucru/cms" "$ciudat/-pkg" "$ciudat/$sarcina_ciudata"; do
     fara_ramasite "$t"
 done
+
+# The printed commands pasted into sh, with zip and cmsImportTask stubbed to record where they
+# ran and what they were given. Nothing of a name may run: no file named ran appears.
+mkdir -p "$lucru/stub" "$lucru/lipire"
+cat > "$lucru/stub/inregistreaza" <<'SH'
+#!/bin/sh
+{ basename "$0"; pwd -P; printf '%s\n' "$@"; } >> "$APELURI"
+SH
+chmod +x "$lucru/stub/inregistreaza"
+ln -s inregistreaza "$lucru/stub/zip"
+ln -s inregistreaza "$lucru/stub/cmsImportTask"
+: > "$lucru/apeluri.txt"
+lipeste() {  # <what a tool printed> <label>: runs the line after the label as sh runs it pasted
+    local linie
+    linie=$(sed -n "s/^$2 //p" "$1")
+    (cd "$lucru/lipire" && PATH="$lucru/stub:$PATH" APELURI="$lucru/apeluri.txt" sh -c "$linie") ||
+        greseste "sh cannot run the pasted line: $linie"
+}
+lipeste "$lucru/icpc-ciudat.txt" "then:"
+lipeste "$lucru/cms-ciudat.txt" "to import it:"
+printf '%s\n' zip "$ciudat/-pkg" -r ../-pkg.zip . cmsImportTask "$lucru/lipire" "$ciudat/$sarcina_ciudata" \
+    --no-statement | diff -- - "$lucru/apeluri.txt" || greseste "the pasted lines do not run as printed"
+[ -z "$(find "$lucru" -name ran)" ] || greseste "a pasted line or a tool ran a name: $(find "$lucru" -name ran)"
 
 # CMake configures the copy. A build needs a path without the double quote: CMake 3.25 writes the
 # source path unescaped into the files it generates for make (Makefile.cmake, VerifyGlobs.cmake,

@@ -68,7 +68,7 @@ fi
 pune_la_loc
 cat <<EOF
 task written to $sarcina$declaratie
-to import it: cmsImportTask $sarcina$([ -n "$declaratie" ] || echo " --no-statement   (or add statement/statement.pdf first)")
+to import it: cmsImportTask $(sh_sir "$sarcina")$([ -n "$declaratie" ] || echo " --no-statement   # or add statement/statement.pdf first")
 what the committee may still add: att/ (files for the contestants), public_testcases in
 task.yaml (the tests whose results the contestants see, counted from 0)
 EOF

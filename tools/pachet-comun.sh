@@ -26,6 +26,10 @@ verifica_gol() {
 # A YAML string in single quotes, where only a quote needs doubling: 'Drum minim: #1'.
 yaml_sir() { printf "'%s'" "${1//\'/\'\'}"; }
 
+# A word for a POSIX shell, in single quotes, where a quote is closed, escaped and reopened:
+# 'l'\''ora'. Nothing inside is expanded or split, so the line can be pasted as it is.
+sh_sir() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+
 # Starts the package <dir> in a new folder beside it, $nou, where the writer puts every file;
 # pune_la_loc moves it into place at the end. Whatever stops the writer before that removes
 # $nou with a message and leaves <dir> as it was: never half a package.

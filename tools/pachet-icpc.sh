@@ -84,5 +84,5 @@ what the committee still adds before uploading it:
   data/sample/                       sample tests shown to the contestants (N.in, N.ans)
   input_format_validators/           a program that checks each N.in
   submissions/accepted/              the committee's solution, and others it wants checked
-then: (cd $pachet && zip -r ../$(basename "$pachet").zip .)
+then: (cd $(sh_sir "$pachet") && zip -r $(sh_sir "../$(basename -- "$pachet").zip") .)
 EOF
