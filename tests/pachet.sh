@@ -18,7 +18,8 @@
 # run) and both packages are the same as from the tree itself, the lines they print for pasting
 # run in sh as they read, and CMake configures the copy (and builds the Polygon file and the
 # manual pages from one without the double quote, which CMake's own generated files cannot
-# hold). A tool stopped midway leaves no package and no temporary folder behind.
+# hold). Names with control characters are refused with exit status 2, and a tool stopped
+# midway leaves no package and no temporary folder behind.
 #
 #   pachet.sh <source dir> <dir of the built programs> <scratch dir>
 set -euo pipefail
@@ -217,6 +218,17 @@ unealta_icpc=(bash "$ciudat/tools/pachet-icpc.sh" "$ciudat/-tests")
 unealta_cms=(bash "$ciudat/tools/pachet-cms.sh" "$ciudat/-tests")
 refuzat="$ciudat/-refuzat"
 
+# Names a YAML parser would not read back as given: control characters (a line break, a tab, 1,
+# 127), a C1 control in UTF-8, U+FFFF, and a byte that is not UTF-8.
+for nume in $'Drum\nminim' $'Drum\tminim' $'a\001b' $'a\177b' $'a\302\205b' $'a\357\277\277b' $'a\377b'; do
+    esueaza 2 absent "$refuzat" "${unealta_icpc[@]}" "$refuzat" "$nume"
+    esueaza 2 absent "$refuzat" "${unealta_cms[@]}" "$refuzat" "$bin/checker-cms" "$nume"
+done
+# A package folder whose name would act on the terminal that prints it.
+esueaza 2 absent "$refuzat"$'\e[2J' "${unealta_icpc[@]}" "$refuzat"$'\e[2J'
+esueaza 2 absent "$refuzat"$'\n' "${unealta_cms[@]}" "$refuzat"$'\n' "$bin/checker-cms"
+[ ! -e "$refuzat" ] || greseste "the task folder given with a final line break is written without it"
+
 # Stopped midway, with part of the package written. A header of the validator missing from src/:
 # the ICPC tool has written data/ when it copies the sources.
 antet=$(cd -- "$ciudat/src" && bash ../tools/surse.sh checker_icpc.cpp | sed -n 1p)
@@ -236,5 +248,5 @@ esueaza '[1-9]*' absent "$refuzat" "${plin[@]}" bash "$ciudat/tools/pachet-cms.s
 rm -- "$ciudat/-plin/9.in"
 esueaza 1 absent "$refuzat" bash "$ciudat/tools/pachet-icpc.sh" "$ciudat/-plin" "$refuzat"
 
-[ "$esec" = 0 ] && echo "the tools work in $ciudat and leave no half package"
+[ "$esec" = 0 ] && echo "the tools work in $ciudat, refuse control characters and leave no half package"
 exit "$esec"

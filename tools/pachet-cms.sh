@@ -19,16 +19,17 @@ if [ $# -lt 3 ]; then
     echo "usage: tools/pachet-cms.sh <tests dir> <task dir> <checker-cms> [title] [time limit s] [memory MiB]" >&2
     exit 2
 fi
-teste=$(realpath -- "$1")
-sarcina=$(realpath -m -- "$2")
-comparator=$(realpath -- "$3")
+. "$(dirname -- "$0")/pachet-comun.sh"
+teste=$(cale "the tests folder" "$1")
+sarcina=$(cale "the task folder" "$2" -m)
+comparator=$(cale "the checker's path" "$3")
 titlu=${4:-Tulbixa}
 timp=${5:-1}
 memorie=${6:-256}
 # The table's points of tests 1 to 10: a perfect contestant earns 100.
 puncte=(2 4 6 6 8 10 14 14 16 20)
 
-. "$(dirname -- "$0")/pachet-comun.sh"
+verifica_nume "the title" "$titlu"
 verifica_teste "$teste"
 [ -x "$comparator" ] || { echo "$comparator is not an executable checker-cms" >&2; exit 1; }
 verifica_timp "$timp"

@@ -23,6 +23,43 @@ verifica_gol() {
     fi
 }
 
+# Refuses, as a usage error, a path or a name that holds a control character (a byte from 1 to
+# 31, or 127; no argument can hold a 0): a terminal would act on it in every message, and a
+# command printed for pasting would not read back as one line.
+#   verifica_control <what it is> <value>
+verifica_control() {
+    local LC_ALL=C
+    if [[ $2 == *[[:cntrl:]]* ]]; then
+        echo "$1 holds a control character" >&2
+        exit 2
+    fi
+}
+
+# Prints the absolute path of <path> (realpath, with [option]), refused as a usage error when it
+# holds a control character: checked as given too, since $(...) drops a final line break.
+#   teste=$(cale "the tests folder" "$1")
+cale() {  # <what it is> <path> [option]
+    verifica_control "$1" "$2"
+    local p
+    p=$(realpath ${3:+"$3"} -- "$2")
+    verifica_control "$1" "$p"
+    printf '%s\n' "$p"
+}
+
+# Refuses, as a usage error, a name that a YAML parser would not read back as it was given: a
+# control character (a line break would fold into a space), UTF-8's own C1 controls (U+0080 to
+# U+009F), U+FFFE and U+FFFF, or bytes that are not UTF-8 at all.
+#   verifica_nume <what it is> <value>
+verifica_nume() {
+    verifica_control "$1" "$2"
+    local LC_ALL=C
+    if [[ $2 == *$'\xc2'[$'\x80'-$'\x9f']* || $2 == *$'\xef\xbf'[$'\xbe\xbf']* ]] ||
+        ! printf '%s' "$2" | iconv -f UTF-8 -t UTF-8 > /dev/null 2>&1; then
+        echo "$1 must be UTF-8 text a YAML parser reads, without control characters" >&2
+        exit 2
+    fi
+}
+
 # A YAML string in single quotes, where only a quote needs doubling: 'Drum minim: #1'.
 yaml_sir() { printf "'%s'" "${1//\'/\'\'}"; }
 

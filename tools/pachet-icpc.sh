@@ -20,14 +20,15 @@ if [ $# -lt 2 ]; then
     echo "usage: tools/pachet-icpc.sh <tests dir> <package dir> [problem name] [time limit in seconds]" >&2
     exit 2
 fi
-teste=$(realpath -- "$1")
-pachet=$(realpath -m -- "$2")
-nume=${3:-tulbixa}
-timp=${4:-1}
 unelte=$(cd -- "$(dirname -- "$0")" && pwd)
 sursa=$(cd -- "$unelte/../src" && pwd)
-
 . "$unelte/pachet-comun.sh"
+teste=$(cale "the tests folder" "$1")
+pachet=$(cale "the package folder" "$2" -m)
+nume=${3:-tulbixa}
+timp=${4:-1}
+
+verifica_nume "the problem name" "$nume"
 verifica_teste "$teste"
 verifica_timp "$timp"
 verifica_gol "$pachet"
