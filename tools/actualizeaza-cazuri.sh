@@ -9,9 +9,9 @@
 set -euo pipefail
 
 [ $# -ge 1 ] || { echo "usage: tools/actualizeaza-cazuri.sh <checker> [case ...]" >&2; exit 2; }
-checker=$(realpath -e "$1") || { echo "no checker at $1" >&2; exit 1; }
+checker=$(realpath -e -- "$1") || { echo "no checker at $1" >&2; exit 1; }
 shift
-radacina=$(cd "$(dirname "$0")/.." && pwd)
+radacina=$(cd -- "$(dirname -- "$0")/.." && pwd)
 
 set +e
 proba=$("$checker" 2>&1 </dev/null)
@@ -28,8 +28,8 @@ fi
 lucru=$(mktemp -d)
 trap 'rm -rf "$lucru"' EXIT
 for c in "$@"; do
-    c=$(realpath -e "$c")
-    cmake -DCHECKER="$checker" -DCAZ="$c" -DLUCRU="$lucru/$(basename "$c")" -DACTUALIZEAZA=1 \
+    c=$(realpath -e -- "$c")
+    cmake -DCHECKER="$checker" -DCAZ="$c" -DLUCRU="$lucru/$(basename -- "$c")" -DACTUALIZEAZA=1 \
         -P "$radacina/tests/caz.cmake"
 done
 schimbari=$(git -C "$radacina" status --short -- tests/cazuri)

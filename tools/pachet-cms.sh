@@ -19,33 +19,35 @@ if [ $# -lt 3 ]; then
     echo "usage: tools/pachet-cms.sh <tests dir> <task dir> <checker-cms> [title] [time limit s] [memory MiB]" >&2
     exit 2
 fi
-teste=$(realpath "$1")
-sarcina=$(realpath -m "$2")
-comparator=$(realpath "$3")
+. "$(dirname -- "$0")/pachet-comun.sh"
+teste=$(cale "the tests folder" "$1")
+sarcina=$(cale "the task folder" "$2" -m)
+comparator=$(cale "the checker's path" "$3")
 titlu=${4:-Tulbixa}
 timp=${5:-1}
 memorie=${6:-256}
 # The table's points of tests 1 to 10: a perfect contestant earns 100.
 puncte=(2 4 6 6 8 10 14 14 16 20)
 
-. "$(dirname "$0")/pachet-comun.sh"
+verifica_nume "the title" "$titlu"
 verifica_teste "$teste"
 [ -x "$comparator" ] || { echo "$comparator is not an executable checker-cms" >&2; exit 1; }
 verifica_timp "$timp"
 [[ $memorie =~ ^[0-9]+$ ]] || { echo "the memory limit must be a whole number of MiB, not '$memorie'" >&2; exit 2; }
 verifica_gol "$sarcina"
 
-
-mkdir -p "$sarcina/input" "$sarcina/output" "$sarcina/check"
+# Every file goes to $nou, moved into place as $sarcina once the task is whole.
+incepe_pachetul "$sarcina"
+mkdir -p "$nou/input" "$nou/output" "$nou/check"
 grupe=""
 for n in $(seq 10); do
-    cp "$teste/$n.in" "$sarcina/input/input$((n - 1)).txt"
-    cp "$teste/$n.out" "$sarcina/output/output$((n - 1)).txt"
+    cp "$teste/$n.in" "$nou/input/input$((n - 1)).txt"
+    cp "$teste/$n.out" "$nou/output/output$((n - 1)).txt"
     grupe+="${grupe:+, }[${puncte[$((n - 1))]}, 1]"
 done
-cp "$comparator" "$sarcina/check/checker"
-chmod 755 "$sarcina/check/checker"
-cat > "$sarcina/task.yaml" <<YAML
+cp "$comparator" "$nou/check/checker"
+chmod 755 "$nou/check/checker"
+cat > "$nou/task.yaml" <<YAML
 name: tulbixa
 title: $(yaml_sir "$titlu")
 time_limit: $timp
@@ -60,13 +62,14 @@ token_mode: disabled
 YAML
 declaratie=""
 if [ -f "$teste/statement.pdf" ]; then
-    mkdir -p "$sarcina/statement"
-    cp "$teste/statement.pdf" "$sarcina/statement/statement.pdf"
+    mkdir -p "$nou/statement"
+    cp "$teste/statement.pdf" "$nou/statement/statement.pdf"
     declaratie=" (statement.pdf copied)"
 fi
+pune_la_loc
 cat <<EOF
 task written to $sarcina$declaratie
-to import it: cmsImportTask $sarcina$([ -n "$declaratie" ] || echo " --no-statement   (or add statement/statement.pdf first)")
+to import it: cmsImportTask $(sh_sir "$sarcina")$([ -n "$declaratie" ] || echo " --no-statement   # or add statement/statement.pdf first")
 what the committee may still add: att/ (files for the contestants), public_testcases in
 task.yaml (the tests whose results the contestants see, counted from 0)
 EOF

@@ -20,47 +20,53 @@ if [ $# -lt 2 ]; then
     echo "usage: tools/pachet-icpc.sh <tests dir> <package dir> [problem name] [time limit in seconds]" >&2
     exit 2
 fi
-teste=$(realpath "$1")
-pachet=$(realpath -m "$2")
+unelte=$(cd -- "$(dirname -- "$0")" && pwd)
+sursa=$(cd -- "$unelte/../src" && pwd)
+. "$unelte/pachet-comun.sh"
+teste=$(cale "the tests folder" "$1")
+pachet=$(cale "the package folder" "$2" -m)
 nume=${3:-tulbixa}
 timp=${4:-1}
-sursa=$(cd "$(dirname "$0")/../src" && pwd)
 
-. "$(dirname "$0")/pachet-comun.sh"
+verifica_nume "the problem name" "$nume"
 verifica_teste "$teste"
 verifica_timp "$timp"
 verifica_gol "$pachet"
 
-
-mkdir -p "$pachet/data/secret" "$pachet/output_validators/tulbixa"
-cat > "$pachet/problem.yaml" <<YAML
+# Every file goes to $nou, moved into place as $pachet once the package is whole.
+incepe_pachetul "$pachet"
+mkdir -p "$nou/data/secret" "$nou/output_validators/tulbixa"
+cat > "$nou/problem.yaml" <<YAML
 name: $(yaml_sir "$nume")
 type: scoring
 validation: custom score
 YAML
-echo "$timp" > "$pachet/.timelimit"
+echo "$timp" > "$nou/.timelimit"
 # A wrong test must not stop the others; a group's score is what the validator gives its test,
 # and the problem's the sum of the groups'.
 grupa='on_reject: continue
 grading: default
 grader_flags: sum'
-echo "$grupa" > "$pachet/data/testdata.yaml"
-echo "$grupa" > "$pachet/data/secret/testdata.yaml"
+echo "$grupa" > "$nou/data/testdata.yaml"
+echo "$grupa" > "$nou/data/secret/testdata.yaml"
 for n in $(seq 10); do
-    d="$pachet/data/secret/$n"
+    d="$nou/data/secret/$n"
     mkdir -p "$d"
     cp "$teste/$n.in" "$d/$n.in"
     cp "$teste/$n.out" "$d/$n.ans"
     printf '%s\noutput_validator_flags: %s\n' "$grupa" "$(yaml_sir "$n")" > "$d/testdata.yaml"
 done
 if [ -d "$teste/problem_statement" ]; then
-    cp -r "$teste/problem_statement" "$pachet/"
+    cp -r -- "$teste/problem_statement" "$nou/"
 fi
 
-v="$pachet/output_validators/tulbixa"
-for f in $("$(dirname "$0")/surse.sh" "$sursa/checker_icpc.cpp"); do
-    cp "$f" "$v/"
-done
+v="$nou/output_validators/tulbixa"
+# Listed from inside src/, so that the list holds the files' names alone, one a line, whatever
+# the checkout's path holds.
+surse=$(cd -- "$sursa" && "$unelte/surse.sh" checker_icpc.cpp)
+while IFS= read -r f; do
+    cp -- "$sursa/$f" "$v/"
+done <<<"$surse"
 # The version is the build's, set once in CMakeLists.txt.
 versiune=$(sed -n 's/^project(checker VERSION \([0-9.]*\).*/\1/p' "$sursa/../CMakeLists.txt")
 cat > "$v/build" <<SH
@@ -71,6 +77,7 @@ cd "\$(dirname "\$0")"
 \${CXX:-g++} -std=c++20 -O2 -DCHECKER_VERSIUNE='"$versiune"' -o run *.cpp
 SH
 chmod +x "$v/build"
+pune_la_loc
 cat <<EOF
 package written to $pachet
 what the committee still adds before uploading it:
@@ -78,5 +85,5 @@ what the committee still adds before uploading it:
   data/sample/                       sample tests shown to the contestants (N.in, N.ans)
   input_format_validators/           a program that checks each N.in
   submissions/accepted/              the committee's solution, and others it wants checked
-then: (cd $pachet && zip -r ../$(basename "$pachet").zip .)
+then: (cd $(sh_sir "$pachet") && zip -r $(sh_sir "../$(basename -- "$pachet").zip") .)
 EOF

@@ -13,7 +13,7 @@ set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: tools/surse.sh <program .cpp> [posix|windows|standard]" >&2; exit 2; }
 principal=$1
 latura=${2:-posix}
-dir=$(dirname "$principal")
+dir=$(dirname -- "$principal")
 [ -f "$principal" ] || { echo "tools/surse.sh: no file $principal" >&2; exit 1; }
 
 declare -A vazut=()
@@ -36,7 +36,7 @@ viziteaza() {
     esac
 }
 
-viziteaza "$(basename "$principal")"
+viziteaza "$(basename -- "$principal")"
 # The .cpp beside each header reached, which may reach further headers in turn.
 i=0
 while [ $i -lt ${#antete[@]} ]; do
@@ -47,5 +47,5 @@ while [ $i -lt ${#antete[@]} ]; do
     i=$((i + 1))
 done
 for f in "${antete[@]}" "${surse[@]}"; do
-    echo "$dir/$f"
+    printf '%s\n' "$dir/$f"
 done
