@@ -29,7 +29,8 @@ else()
     add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/doc/changelog.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/doc
         COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/docs/changelog.Debian > ${PROJECT_BINARY_DIR}/doc/changelog.gz
-        DEPENDS ${PROJECT_SOURCE_DIR}/docs/changelog.Debian)
+        DEPENDS ${PROJECT_SOURCE_DIR}/docs/changelog.Debian
+        VERBATIM)
     add_custom_target(jurnal ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/changelog.gz)
     install(FILES ${PROJECT_BINARY_DIR}/doc/changelog.gz DESTINATION ${doc})
     install(FILES ${PROJECT_SOURCE_DIR}/examples/judeca.bat DESTINATION ${doc}/examples)

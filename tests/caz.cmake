@@ -2,7 +2,8 @@
 # output, standard error, exit status and score file compared byte for byte.
 #
 #   cmake -DCHECKER=<checker> -DCAZ=<case dir> -DLUCRU=<scratch dir> [-DACTUALIZEAZA=1]
-#         [-DMOD=valgrind|descriptori] [-DLANSATOR=<emulator> -DPORTABIL=1] -P caz.cmake
+#         [-DMOD=valgrind|descriptori] [-DLANSATOR=<emulator> -DPORTABIL=1] [-DSANITIZAT=ON]
+#         -P caz.cmake
 #
 # LANSATOR runs the checker (Wine for a Windows build); PORTABIL skips the cases whose setup
 # only POSIX can do (FIFOs, links, chattr, other users, strace).
@@ -120,10 +121,11 @@ if(EXISTS "${CAZ}/setup")
         elseif(fel STREQUAL "fara_drept")
             execute_process(COMMAND chmod 000 "${LUCRU}/${nume}")
         elseif(fel STREQUAL "limita")
-            # The tools below open files of their own, which a descriptor limit would count.
+            # The tools below, and a sanitizer's runtime, open files of their own, which a
+            # descriptor limit would count.
             find_program(PRLIMIT prlimit)
-            if(NOT PRLIMIT OR MOD)
-                sari("no prlimit here, or the case runs under another tool")
+            if(NOT PRLIMIT OR MOD OR SANITIZAT)
+                sari("no prlimit here, or the case runs under another tool or a sanitizer")
                 return()
             endif()
             list(APPEND limite "${nume}")

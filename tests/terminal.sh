@@ -27,9 +27,11 @@ srv="checker-terminal-$$"
 tm() { tmux -L "$srv" -u -f /dev/null "$@"; }
 trap 'tm kill-server 2>/dev/null || true' EXIT
 
-mediu="PATH=/usr/bin:/bin HOME=$lucru TERM=xterm LC_ALL=C.UTF-8"
+# The paths as one word each for the shell that tmux starts, whatever they hold.
+citat() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+mediu="PATH=/usr/bin:/bin HOME=$(citat "$lucru") TERM=xterm LC_ALL=C.UTF-8"
 if [ -n "$lansator" ]; then
-    mediu+=" WINEPREFIX=${WINEPREFIX:-$HOME/.wine} WINEDEBUG=-all"
+    mediu+=" WINEPREFIX=$(citat "${WINEPREFIX:-$HOME/.wine}") WINEDEBUG=-all"
     checker="$lansator' '$checker"
 fi
 tm new-session -d -x 100 -y 40 -s t "env -i $mediu PS1='$ ' bash --norc --noprofile"
