@@ -25,9 +25,7 @@ bool scrie_punctaj(fisier& fpunct, std::int16_t punctaj)
     bool inchis = fpunct.inchide();
     if (scris && inchis)
         return true;
-    const std::string motiv = fpunct.motiv();
-    platforma::scrie_eroare_crlf("Punctajul nu a putut fi scris in punctaj.txt!" +
-                                 (motiv.empty() ? "" : " (" + motiv + ")") + "\n");
+    platforma::scrie_eroare_crlf(texte::punctaj_nescris(fpunct.motiv()));
     return false;
 }
 
@@ -35,8 +33,7 @@ bool scrie_punctaj(fisier& fpunct, std::int16_t punctaj)
 // contestant's: no score is recorded for a test that was not judged. Exit status 1.
 int nu_se_poate_citi(const std::string& nume, const fisier& f)
 {
-    platforma::scrie_eroare_crlf("Fisierul " + nume + " nu poate fi citit: " + f.motiv() +
-                                 "\nPunctajul nu a fost scris.\n");
+    platforma::scrie_eroare_crlf(texte::nu_poate_fi_citit(nume, f.motiv()));
     return 1;
 }
 
@@ -64,7 +61,7 @@ int main(int argc, char** argv)
     if (raspunde_informativ(argc, argv, "checker", ajutor))
         return 0;
     if (argc < 2) {
-        platforma::scrie_eroare_crlf("Utilizare: checker TEST\n");
+        platforma::scrie_eroare_crlf(texte::utilizare);
         return 2;
     }
     const char* id = argv[1];
@@ -72,7 +69,7 @@ int main(int argc, char** argv)
 
     platforma::curata_ecran();
     // The header in one write: its own text is ASCII, which every output shows unchanged.
-    platforma::scrie_octeti_crlf("TESTUL " + std::string(id) + " : \n\n");
+    platforma::scrie_octeti_crlf(texte::antet(id));
 
     fisier fpunct = fisier::adaugare(fscor);
     const std::string fcomisie = std::string(id) + ".out";
@@ -82,7 +79,7 @@ int main(int argc, char** argv)
     if (!fok && !platforma::absent(fok.stare()))
         return nu_se_poate_citi(fcomisie, fok);
     if (!fok) {
-        platforma::scrie_text("Fisierul comisiei nu exista!\n");
+        platforma::scrie_text(texte::comisie_lipsa);
         fpunct.inchide();
         return 0;
     }
@@ -90,7 +87,7 @@ int main(int argc, char** argv)
     if (!fconc && !platforma::absent(fconc.stare()))
         return nu_se_poate_citi(fconcurent, fconc);
     if (!fconc) {
-        platforma::scrie_text("Fisierul tulbixa.out  nu exista!\n");
+        platforma::scrie_text(texte::concurent_lipsa);
         bool scris = scrie_punctaj(fpunct, 0);
         fok.inchide();
         return scris ? 0 : 1;
@@ -103,7 +100,7 @@ int main(int argc, char** argv)
     if (fconc.citire_esuata())
         return nu_se_poate_citi(fconcurent, fconc);
     if (r.verdict == Outcome::CommitteeInvalid) {
-        platforma::scrie_text("Fisierul comisiei nu contine un raspuns valid!\n");
+        platforma::scrie_text(texte::comisie_invalida);
         fpunct.inchide();
         fconc.inchide();
         fok.inchide();

@@ -123,7 +123,7 @@ std::vector<std::string> ordoneaza_teste(std::vector<std::string> identificatori
 stare_test clasifica(std::string_view raport_, std::string_view id)
 {
     const std::int16_t nrtest = numar_test(std::string(id).c_str());
-    const std::string antet = codifica("TESTUL " + std::string(id) + " : \n\n", codare::cp437);
+    const std::string antet = codifica(texte::antet(id), codare::cp437);
     if (raport_.substr(0, antet.size()) != antet)
         return stare_test::necunoscut;
     const std::string_view rest = raport_.substr(antet.size());
@@ -136,10 +136,10 @@ stare_test clasifica(std::string_view raport_, std::string_view id)
     for (auto [o, s] : rapoarte)
         if (rest == codifica(raport(o, p, h), codare::cp437))
             return s;
-    if (rest == codifica("Fisierul tulbixa.out  nu exista!\n", codare::cp437))
+    if (rest == codifica(texte::concurent_lipsa, codare::cp437))
         return stare_test::lipsa;
-    if (rest == codifica("Fisierul comisiei nu exista!\n", codare::cp437) ||
-        rest == codifica("Fisierul comisiei nu contine un raspuns valid!\n", codare::cp437))
+    if (rest == codifica(texte::comisie_lipsa, codare::cp437) ||
+        rest == codifica(texte::comisie_invalida, codare::cp437))
         return stare_test::nejudecat;
     return stare_test::necunoscut;
 }

@@ -23,3 +23,24 @@ std::string raport(Outcome o, std::int16_t p, std::int16_t h)
     // clang-format on
     return {};
 }
+
+namespace texte {
+
+std::string antet(std::string_view id) { return "TESTUL " + std::string(id) + " : \n\n"; }
+
+std::string punctaj_nescris(std::string_view motiv)
+{
+    std::string t = "Punctajul nu a putut fi scris in punctaj.txt!";
+    if (!motiv.empty())
+        t.append(" (").append(motiv).append(")");
+    return t + "\n";
+}
+
+std::string nu_poate_fi_citit(std::string_view nume, std::string_view motiv)
+{
+    std::string t = "Fisierul ";
+    t.append(nume).append(" nu poate fi citit: ").append(motiv).append("\nPunctajul nu a fost scris.\n");
+    return t;
+}
+
+}  // namespace texte

@@ -2,9 +2,32 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "comparare.hpp"
 
 /// The verdict report of `o` for a test of full points `p` and half points `h`, as code page
 /// 437 text with bare line feeds. Empty for an outcome that has no report.
 std::string raport(Outcome o, std::int16_t p, std::int16_t h);
+
+/// Every other text the checker shows, as code page 437 text with bare line feeds. Programs
+/// that read the checker's output (judeca) and the tests take them from here; the golden
+/// cases hold the bytes that reach the console.
+namespace texte {
+
+/// The header of every run: "TESTUL ", the identifier, " : ", then an empty line.
+std::string antet(std::string_view id);
+
+inline constexpr std::string_view comisie_lipsa = "Fisierul comisiei nu exista!\n";
+inline constexpr std::string_view concurent_lipsa = "Fisierul tulbixa.out  nu exista!\n";  // two blanks
+inline constexpr std::string_view comisie_invalida = "Fisierul comisiei nu contine un raspuns valid!\n";
+inline constexpr std::string_view utilizare = "Utilizare: checker TEST\n";
+
+/// On standard error, when the score line did not reach the score file: with the system's
+/// reason, when there is one.
+std::string punctaj_nescris(std::string_view motiv);
+
+/// On standard error, when answer file `nume` is there and cannot be read, for `motiv`.
+std::string nu_poate_fi_citit(std::string_view nume, std::string_view motiv);
+
+}  // namespace texte

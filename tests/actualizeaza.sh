@@ -23,9 +23,9 @@ if "$unealta" /bin/false "$caz" > "$lucru/iesire" 2>&1; then greseste "/bin/fals
 neschimbat || greseste "/bin/false changed the expected files"
 
 # One that answers like the checker with no argument, then cannot be started on a case.
-cat > "$lucru/fals" <<'SH'
+cat > "$lucru/fals" <<SH
 #!/bin/sh
-if [ $# -eq 0 ]; then printf 'Utilizare: checker TEST\r\n' >&2; exit 2; fi
+if [ \$# -eq 0 ]; then cat '$sursa/tests/cazuri/fara_argument/expected/stderr' >&2; exit 2; fi
 echo "failed to execute" >&2
 exit 127
 SH

@@ -84,9 +84,11 @@ for c in "${contestanti[@]}"; do
         cmp -s "$m/$f" "r1/concurenti/$c/$f" || greseste "$c: $f differs from the checker's own run"
     done
 done
-tr -d '\r' < "r1/concurenti/Ștefan Țânțăreanu/9.txt" | grep -qx 'Fisierul tulbixa.out  nu exista!' || greseste "test 9 without an answer"
-tr -d '\r' < "r1/concurenti/Ștefan Țânțăreanu/10.txt" | grep -qx 'Fisierul tulbixa.out  nu exista!' || greseste "test 10 without an answer"
-tr -d '\r' < "r1/concurenti/drept/11.txt" | grep -qx 'Fisierul comisiei nu exista!' || greseste "test 11 without the committee's answer"
+# The reports past the header, against the golden cases' (the texts live there and in the code).
+la_fel_ca() { cmp -s <(tail -n +3 "$1") <(tail -n +3 "$src/tests/cazuri/$2/expected/stdout"); }
+la_fel_ca "r1/concurenti/Ștefan Țânțăreanu/9.txt" concurent_lipsa || greseste "test 9 without an answer"
+la_fel_ca "r1/concurenti/Ștefan Țânțăreanu/10.txt" concurent_lipsa || greseste "test 10 without an answer"
+la_fel_ca "r1/concurenti/drept/11.txt" comisie_lipsa || greseste "test 11 without the committee's answer"
 LC_ALL=C grep -q $'\xcd' r1/concurenti/jumatate/7.txt || greseste "the report is not code page 437"
 grep -q '═' r1/concurenti/jumatate/7.utf8.txt || greseste "the UTF-8 copy has no ═"
 

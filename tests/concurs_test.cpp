@@ -22,7 +22,7 @@ TEST(Teste, InOrdineNumerica)
 // What the checker writes for test 7, as the bytes it puts on standard output.
 std::string iesire(std::string_view id, std::string_view rest)
 {
-    return codifica("TESTUL "s + std::string(id) + " : \n\n" + std::string(rest), codare::cp437);
+    return codifica(texte::antet(id) + std::string(rest), codare::cp437);
 }
 
 struct caz_raport {
@@ -36,9 +36,9 @@ const caz_raport cazuri_raport[] = {
     {"corect", iesire("7", raport(Outcome::Correct, 14, 7)), stare_test::corect},
     {"jumatate", iesire("7", raport(Outcome::Partial, 14, 7)), stare_test::jumatate},
     {"gresit", iesire("7", raport(Outcome::Incorrect, 14, 7)), stare_test::gresit},
-    {"lipsa", iesire("7", "Fisierul tulbixa.out  nu exista!\n"), stare_test::lipsa},
-    {"comisie_lipsa", iesire("7", "Fisierul comisiei nu exista!\n"), stare_test::nejudecat},
-    {"comisie_invalida", iesire("7", "Fisierul comisiei nu contine un raspuns valid!\n"), stare_test::nejudecat},
+    {"lipsa", iesire("7", texte::concurent_lipsa), stare_test::lipsa},
+    {"comisie_lipsa", iesire("7", texte::comisie_lipsa), stare_test::nejudecat},
+    {"comisie_invalida", iesire("7", texte::comisie_invalida), stare_test::nejudecat},
     // the points of another test, another identifier, a cut report, nothing at all
     {"alte_puncte", iesire("7", raport(Outcome::Correct, 20, 10)), stare_test::necunoscut},
     {"alt_test", iesire("07", raport(Outcome::Correct, 14, 7)), stare_test::necunoscut},

@@ -24,7 +24,8 @@ esec=0
 [ "$rc" = 0 ] || { echo "FAIL: judeca.exe exited $rc"; cat erori.txt; esec=1; }
 linie=$(tr -d '\r' < rez/rezultate.csv | sed -n 2p)
 [ "$linie" = "ana,2,4,6,6,8,10,14,14,0,0,64" ] || { echo "FAIL: the CSV row is '$linie'"; esec=1; }
-tr -d '\r' < rez/concurenti/ana/9.txt | grep -qx 'Fisierul tulbixa.out  nu exista!' || { echo "FAIL: test 9's report"; esec=1; }
+cmp -s <(tail -n +3 rez/concurenti/ana/9.txt) <(tail -n +3 "$src/tests/cazuri/concurent_lipsa/expected/stdout") ||
+    { echo "FAIL: test 9's report"; esec=1; }
 [ "$(tr -d '\r' < rez/concurenti/ana/punctaj.txt | paste -sd' ')" = "2 4 6 6 8 10 14 14 0 0" ] || { echo "FAIL: punctaj.txt"; esec=1; }
 [ "$esec" = 0 ] && echo "judeca.exe under Wine: test 9 without an answer earns 0"
 exit "$esec"

@@ -8,6 +8,7 @@ set -euo pipefail
 
 checker=$(realpath "$1")
 lucru=$2
+teste=$(cd "$(dirname "$0")" && pwd)
 limita=${3:-67108864}
 
 rm -rf "$lucru"
@@ -26,7 +27,8 @@ timeout 60 "${marginit[@]}" "$checker" 3 > iesire.txt || rc=$?
 
 esec=0
 [ "$rc" = 0 ] || { echo "FAIL: exit status $rc"; esec=1; }
-grep -q "^CORECT ! ................ 6 PUNCTE" iesire.txt || { echo "FAIL: not judged correct:"; cat -A iesire.txt; esec=1; }
+# The verdict of test 3 when all is right, as its golden case holds it.
+cmp -s iesire.txt "$teste/cazuri/corect_test_3/expected/stdout" || { echo "FAIL: not judged correct:"; cat -A iesire.txt; esec=1; }
 [ "$(od -An -c punctaj.txt | tr -s ' ')" = " 6 \r \n" ] || { echo "FAIL: punctaj.txt:"; od -c punctaj.txt; esec=1; }
 [ "$esec" = 0 ] && echo "200 MB judged within the bounds"
 exit "$esec"

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,35 +17,40 @@ struct caz_raport {
     const char* nume;
     Outcome verdict;
     std::int16_t p, h;
-    std::string text;
+    const char* caz;  // the golden case whose console output holds the report; none: no report
 };
 
 void PrintTo(const caz_raport& c, std::ostream* os) { *os << c.nume; }
 
-const std::string separator = "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
-                              "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD";
+// The report that golden case `caz` shows after its header, with the bare line feeds that the
+// reports are built with: the texts are kept in the code and in the golden cases, nowhere else.
+std::string raport_din_caz(const char* caz)
+{
+    if (!caz)
+        return "";
+    std::ifstream f(std::string(CAZURI_AUR) + "/" + caz + "/expected/stdout", std::ios::binary);
+    std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(s.empty()) << "no golden case " << caz;
+    std::string r;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n'))
+            r += s[i];
+    // The header is a line and an empty line.
+    const std::size_t antet = r.find("\n\n");
+    return antet == std::string::npos ? r : r.substr(antet + 2);
+}
 
 // clang-format off
 const caz_raport cazuri[] = {
-    {"incorect", Outcome::Incorrect, 14, 7, "INCORECT ! ................ 0 PUNCTE\n\n\n\n\n\n\n\n"},
-    {"incorect_fara_numar_propriu", Outcome::Incorrect, 20, 10, "INCORECT ! ................ 0 PUNCTE\n\n\n\n\n\n\n\n"},
-    {"corect_test_10", Outcome::Correct, 20, 10, "CORECT ! ................ 20 PUNCTE\n\n\n\n\n\n\n\n"},
-    {"corect_test_0", Outcome::Correct, 0, 0, "CORECT ! ................ 0 PUNCTE\n\n\n\n\n\n\n\n"},
-    {"partial_test_7", Outcome::Partial, 14, 7,
-     "Lungimea drumului minim :\n"
-     "CORECT ! .................. 7 PUNCTE\n"
-     "\n"
-     "Intersectiile de pe drumul minim :\n"
-     "GRESIT ! .................. 0 PUNCTE \n" +
-         separator + "\n"
-         "\n"
-         "Punctaj partial :    7 PUNCTE  din 14\n"
-         "\n\n\n"},
-    {"partial_test_1", Outcome::Partial, 2, 1,
-     "Lungimea drumului minim :\nCORECT ! .................. 1 PUNCTE\n\n"
-     "Intersectiile de pe drumul minim :\nGRESIT ! .................. 0 PUNCTE \n" +
-         separator + "\n\nPunctaj partial :    1 PUNCTE  din 2\n\n\n\n"},
-    {"comisie_invalida_fara_raport", Outcome::CommitteeInvalid, 14, 7, ""},
+    {"incorect", Outcome::Incorrect, 20, 10, "incorect_test_10"},
+    {"incorect_fara_numar_propriu", Outcome::Incorrect, 6, 3, "concurent_gol"},
+    {"corect_test_10", Outcome::Correct, 20, 10, "identificator_lung"},
+    {"corect_test_0", Outcome::Correct, 0, 0, "identificator_fara_numar"},
+    {"corect_test_3", Outcome::Correct, 6, 3, "corect_test_3"},
+    {"partial_test_7", Outcome::Partial, 14, 7, "partial_test_7"},
+    {"partial_test_1", Outcome::Partial, 2, 1, "partial_test_1"},
+    {"partial_test_0", Outcome::Partial, 0, 0, "test_in_afara_tabelului"},
+    {"comisie_invalida_fara_raport", Outcome::CommitteeInvalid, 14, 7, nullptr},
 };
 // clang-format on
 
@@ -52,8 +59,8 @@ class Raport : public testing::TestWithParam<caz_raport> {};
 TEST_P(Raport, OctetCuOctet)
 {
     const caz_raport& c = GetParam();
-    std::string r = raport(c.verdict, c.p, c.h);
-    EXPECT_EQ(r, c.text) << "got      \"" << vizibil(r) << "\"\nexpected \"" << vizibil(c.text) << '"';
+    const std::string r = raport(c.verdict, c.p, c.h), asteptat = raport_din_caz(c.caz);
+    EXPECT_EQ(r, asteptat) << "got      \"" << vizibil(r) << "\"\nexpected \"" << vizibil(asteptat) << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabel, Raport, testing::ValuesIn(cazuri),

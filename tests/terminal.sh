@@ -64,7 +64,10 @@ nu_are() { ! grep -q -- "$1" <<<"$s"; }
 are_randul() { grep -qx -- "$1" <<<"$s"; }
 primul_rand() { [ "$(head -n 1 <<<"$s" | sed 's/ *$//')" = "$1" ]; }
 fara_escape() { ! grep -q $'\x1b' iesire.txt; }
-incepe_cu_antetul() { cmp -s <(head -c 13 iesire.txt) <(printf 'TESTUL 7 : \r\n'); }
+# The texts come from the golden case of the same test, where the checker's texts are kept.
+aur="$sursa/tests/cazuri/partial_test_7/expected/stdout"
+rand_aur() { sed -n "$1p" "$aur" | tr -d '\r' | sed 's/ *$//'; }
+incepe_cu_antetul() { cmp -s <(head -n 1 iesire.txt) <(head -n 1 "$aur"); }
 separator_cp437() {
     local cd36
     cd36=$(printf '\xcd%.0s' $(seq 36))
@@ -78,9 +81,9 @@ asteapta GATA-1
 s=$(ecran)
 separator=$(printf '═%.0s' $(seq 36))
 verifica "earlier text is gone" nu_are TEXT-VECHI
-verifica "the header is on the first row" primul_rand "TESTUL 7 :"
+verifica "the header is on the first row" primul_rand "$(rand_aur 1)"
 verifica "the separator shows as 36 ═" are_randul "$separator"
-verifica "the partial total is shown" are_randul "Punctaj partial :    7 PUNCTE  din 14"
+verifica "the partial total is shown" are_randul "$(rand_aur 10)"
 
 tm send-keys -t t "echo TEXT-VECHI-4; '$checker' 7 > iesire.txt; echo GATA-2" Enter
 asteapta GATA-2
@@ -90,7 +93,7 @@ verifica "redirected: the report is not on the screen" nu_are PUNCTE
 verifica "redirected: the file holds no escape byte" fara_escape
 verifica "redirected: the file starts with the header" incepe_cu_antetul
 verifica "redirected: the separator is 36 bytes 0xCD" separator_cp437
-verifica "redirected: the file holds the checker's exact bytes" cmp -s iesire.txt "$sursa/tests/cazuri/partial_test_7/expected/stdout"
+verifica "redirected: the file holds the checker's exact bytes" cmp -s iesire.txt "$aur"
 
 tm send-keys -t t "clear; echo TEXT-VECHI-5; '$checker' --help; echo GATA-3" Enter
 asteapta GATA-3

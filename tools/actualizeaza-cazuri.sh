@@ -12,15 +12,21 @@ set -euo pipefail
 checker=$(realpath -e -- "$1") || { echo "no checker at $1" >&2; exit 1; }
 shift
 radacina=$(cd -- "$(dirname -- "$0")/.." && pwd)
+lucru_proba=$(mktemp)
 
+# With no argument the checker answers with its usage, the bytes of the golden case
+# fara_argument: a program that does not is not the checker.
+utilizare="$radacina/tests/cazuri/fara_argument/expected/stderr"
 set +e
-proba=$("$checker" 2>&1 </dev/null)
+"$checker" > /dev/null 2> "$lucru_proba" < /dev/null
 rc=$?
 set -e
-if [ "$rc" != 2 ] || [ "$proba" != $'Utilizare: checker TEST\r' ]; then
+if [ "$rc" != 2 ] || ! cmp -s -- "$lucru_proba" "$utilizare"; then
+    proba=$(cat -- "$lucru_proba")
     echo "refused: $checker does not run as the checker (exit status $rc: $proba)" >&2
     exit 1
 fi
+rm -f -- "$lucru_proba"
 
 if [ $# -eq 0 ]; then
     set -- "$radacina"/tests/cazuri/*/
