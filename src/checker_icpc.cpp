@@ -53,7 +53,7 @@ int main(int argc, char** argv)
         platforma::scrie_octeti(
             platforma::canal::eroare,
             "usage: checker-icpc input_file answer_file feedback_dir [TEST [args]] < team_output\n");
-        return 1;
+        return iesire_icpc::eroare;
     }
     const std::string dir = argv[3];
     // A standard input closed at the start reads as empty by now (porneste): the team's output,
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         scris = scrie_fisier(dir, "score.txt", v.scor) && scris;
     if (!scris) {
         platforma::scrie_octeti(platforma::canal::eroare, "cannot write the feedback files in " + dir + "\n");
-        return 1;
+        return iesire_icpc::eroare;
     }
     return v.cod;
 }

@@ -42,7 +42,8 @@ intregi intregi_in(const char* x, std::size_t s, std::size_t r)
 }  // namespace
 
 flux::flux(sursa& s, std::span<char> tampon)
-    : src(s), buf(tampon), p(tampon.data()), e(tampon.data()), prag(tampon.data()), bloc(fara_bloc())
+    : src(s), buf(tampon), p(tampon.data()), e(tampon.data()), prag(tampon.data()), bloc(fara_bloc()),
+      rapid(citire_rapida::nivel_ales() != citire_rapida::nivel::portabil)
 {
     *e = '\0';
 }

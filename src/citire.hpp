@@ -73,7 +73,7 @@ private:
     const char* bloc;  // the block of 64 bytes loaded for the fast reading
     std::uint64_t spatii_bloc = 0;  // its blanks, one bit a byte, the first byte lowest
     bool amestec = false;           // an integer in another base than decimal has been seen
-    bool rapid = true;              // the fast paths are in use (not when the portable level is forced)
+    bool rapid;                     // the level chosen is not the portable one: the block reading is on
     bool gata = false;              // the content has ended: nothing more is read from `src`
     bool rau = false;
 };

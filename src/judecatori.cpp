@@ -124,16 +124,20 @@ verdict_testlib pentru_testlib(const test_judecat& j, const apel_testlib& apel)
     std::string mesaj;
     std::string puncte;
     if (!apel.eroare.empty() || (j.fara_iesire.empty() && !j.judecat)) {
-        cod = 3, cuvant = "FAIL ", rezultat = "fail", mesaj = apel.eroare.empty() ? j.eroare : apel.eroare;
+        cod = iesire_testlib::esec, cuvant = "FAIL ", rezultat = "fail",
+        mesaj = apel.eroare.empty() ? j.eroare : apel.eroare;
     } else if (!j.fara_iesire.empty()) {
-        cod = 2, cuvant = "wrong output format ", rezultat = "presentation-error", mesaj = j.fara_iesire;
+        cod = iesire_testlib::format_gresit, cuvant = "wrong output format ", rezultat = "presentation-error",
+        mesaj = j.fara_iesire;
     } else if (j.r.verdict == Outcome::Correct) {
-        cod = 0, cuvant = "ok ", rezultat = "accepted", mesaj = explicatie(j.r) + " (" + text_puncte(j.p) + ")";
+        cod = iesire_testlib::ok, cuvant = "ok ", rezultat = "accepted",
+        mesaj = explicatie(j.r) + " (" + text_puncte(j.p) + ")";
     } else if (j.r.verdict == Outcome::Partial) {
-        cod = 7, cuvant = "points ", rezultat = "points", mesaj = to_string(j.h) + " " + explicatie(j.r);
+        cod = iesire_testlib::puncte, cuvant = "points ", rezultat = "points",
+        mesaj = to_string(j.h) + " " + explicatie(j.r);
         puncte = to_string(j.h) + ".0";  // %.10f with its trailing zeros taken off, down to one
     } else {
-        cod = 1, cuvant = "wrong answer ", rezultat = "wrong-answer", mesaj = explicatie(j.r);
+        cod = iesire_testlib::gresit, cuvant = "wrong answer ", rezultat = "wrong-answer", mesaj = explicatie(j.r);
     }
     // With a result file, standard error holds only a pointer to it.
     verdict_testlib v{cod, cuvant + mesaj + "\n", ""};
@@ -154,25 +158,26 @@ verdict_testlib pentru_testlib(const test_judecat& j, const apel_testlib& apel)
 verdict_icpc pentru_icpc(const test_judecat& j)
 {
     if (!j.judecat)
-        return {1, "", j.eroare + "\n", ""};
+        return {iesire_icpc::eroare, "", j.eroare + "\n", ""};
     const std::string text = explicatie(j.r) + "\n";
     switch (j.r.verdict) {
-    case Outcome::Correct: return {42, to_string(j.p) + "\n", text, "Correct\n"};
+    case Outcome::Correct: return {iesire_icpc::acceptat, to_string(j.p) + "\n", text, "Correct\n"};
     case Outcome::Partial:
-        return {42, to_string(j.h) + "\n", text, "Partially correct: the length is right, the path is not\n"};
-    default: return {43, "", text, "Wrong answer\n"};
+        return {iesire_icpc::acceptat, to_string(j.h) + "\n", text,
+                "Partially correct: the length is right, the path is not\n"};
+    default: return {iesire_icpc::respins, "", text, "Wrong answer\n"};
     }
 }
 
 verdict_cms pentru_cms(const test_judecat& j)
 {
     if (!j.judecat)
-        return {1, "", j.eroare + "\n"};
+        return {iesire_cms::eroare, "", j.eroare + "\n"};
     // The second line is for the administrators alone; CMS shows the first to the contestant.
     const std::string admin = "ADMIN_MESSAGE: " + explicatie(j.r) + "\n";
     switch (j.r.verdict) {
-    case Outcome::Correct: return {0, "1.0\n", "translate:success\n" + admin};
-    case Outcome::Partial: return {0, "0.5\n", "translate:partial\n" + admin};
-    default: return {0, "0.0\n", "translate:wrong\n" + admin};
+    case Outcome::Correct: return {iesire_cms::judecat, "1.0\n", "translate:success\n" + admin};
+    case Outcome::Partial: return {iesire_cms::judecat, "0.5\n", "translate:partial\n" + admin};
+    default: return {iesire_cms::judecat, "0.0\n", "translate:wrong\n" + admin};
     }
 }

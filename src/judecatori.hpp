@@ -11,6 +11,24 @@
 
 #include "comparare.hpp"
 
+/// The exit statuses each judge system reads, as its own code names them.
+namespace iesire_testlib {
+inline constexpr int ok = 0;             ///< _ok
+inline constexpr int gresit = 1;         ///< _wa
+inline constexpr int format_gresit = 2;  ///< _pe: the output file is missing
+inline constexpr int esec = 3;           ///< _fail: the judge's error
+inline constexpr int puncte = 7;         ///< _points
+}  // namespace iesire_testlib
+namespace iesire_icpc {
+inline constexpr int acceptat = 42;  ///< problemtools' EXIT_AC; the points in score.txt
+inline constexpr int respins = 43;   ///< EXIT_WA
+inline constexpr int eroare = 1;     ///< anything else is the judge's error
+}  // namespace iesire_icpc
+namespace iesire_cms {
+inline constexpr int judecat = 0;  ///< the outcome is on standard output
+inline constexpr int eroare = 1;   ///< the judge's error: CMS fails the evaluation
+}  // namespace iesire_cms
+
 /// A judged test, or the reason it could not be judged.
 struct test_judecat {
     std::int16_t nrtest = 0;
