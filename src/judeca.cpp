@@ -91,6 +91,29 @@ struct test_de_judecat {
     std::chrono::milliseconds limita;
 };
 
+// Removes `p` and all it holds; empty when it is gone, else why not. One directory is open at
+// a time (its names are read, then it is closed), so that a tight descriptor limit, which
+// std::filesystem::remove_all meets one level down, cannot leave a scratch folder behind.
+std::string sterge_tot(const fs::path& p)
+{
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (!fs::exists(st))
+        return "";
+    if (fs::is_directory(st)) {
+        std::vector<fs::path> continut;
+        for (fs::directory_iterator i(p, ec), sf; !ec && i != sf; i.increment(ec))
+            continut.push_back(i->path());
+        if (ec)
+            return ec.message();
+        for (const fs::path& f : continut)
+            if (std::string e = sterge_tot(f); !e.empty())
+                return e;
+    }
+    fs::remove(p, ec);
+    return ec ? ec.message() : "";
+}
+
 // The checker's score line appended by a run: what `dupa` holds past `inainte`.
 std::optional<int> linie_adaugata(const std::string& inainte, const std::string& dupa)
 {
@@ -195,11 +218,13 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
     for (const std::string& id : teste) {
         const fs::path d = lucru / id;
         std::error_code ec;
-        fs::remove_all(d, ec);
         stare_test s = stare_test::necunoscut;
         std::optional<int> p;
-        std::string e;
-        if (!fs::create_directories(d, ec))
+        // A folder that an earlier test could not remove is emptied now, or the test is not run.
+        std::string e = sterge_tot(d);
+        if (!e.empty())
+            e = "dosarul de lucru nu poate fi golit: " + e;
+        else if (fs::create_directories(d, ec); ec)
             e = "dosarul de lucru nu poate fi creat: " + ec.message();
         else
             e = judeca_test(c, id, d, t, punctaj, s, p);
@@ -212,7 +237,8 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
         }
         c.r.stari.push_back(s);
         c.r.puncte.push_back(p);
-        fs::remove_all(d, ec);
+        // What is left now is removed before the next test, or at the end.
+        (void)sterge_tot(d);
     }
     // The score file as the per-test loop leaves it.
     if (punctaj) {
@@ -343,7 +369,7 @@ int main(int argc, char** argv)
     const fs::path dosare = rezultate / "concurenti";
     fs::create_directories(dosare, ec);
     if (ec) {
-        fs::remove_all(lucru, ec);
+        (void)sterge_tot(lucru);
         return esec("Dosarul rezultatelor " + pentru_terminal(o.rezultate) + " nu poate fi creat: " + ec.message() +
                     ".\n");
     }
@@ -377,7 +403,9 @@ int main(int argc, char** argv)
                 platforma::scrie_text("\rJudecati: " + std::to_string(gata.load()) + " din " +
                                       std::to_string(c.size()) + " concurenti");
         });
-    fs::remove_all(lucru, ec);
+    // Every run has ended, so every descriptor is free again for the last clean-up.
+    if (std::string e = sterge_tot(lucru); !e.empty())
+        probleme += "  dosarul de lucru " + pentru_terminal(utf8(lucru)) + " nu poate fi sters: " + e + "\n";
     if (terminal)
         platforma::scrie_text("\n\n");
 
@@ -393,10 +421,10 @@ int main(int argc, char** argv)
     // Interrupted: nothing of a half-judged contest is left to be taken for its results.
     if (const int semnal = platforma::intrerupere(); semnal != 0) {
         if (rezultate_noi)
-            fs::remove_all(rezultate, ec);
+            (void)sterge_tot(rezultate);
         else
             for (const auto& f : {fs::path("rezultate.csv"), fs::path("rezultate.html"), fs::path("concurenti")})
-                fs::remove_all(rezultate / f, ec);
+                (void)sterge_tot(rezultate / f);
         platforma::scrie_eroare_crlf("judeca a fost intrerupta (" + platforma::nume_semnal(semnal) +
                                      "); nu a ramas niciun rezultat.\n");
         return 128 + semnal;

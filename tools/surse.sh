@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Lists the source files that a program of src/ is built from, in an order fit for pasting them
-# into one file: every header after the headers it includes, then the .cpp files.
+# into one file: every header after the headers it includes, then the .cpp files. The
+# programs stand in src/, the libraries in its folders (nucleu/, platforma/...).
 #
 #   tools/surse.sh <program .cpp> [platform]
 #
@@ -20,15 +21,25 @@ declare -A vazut=()
 antete=()
 surse=()
 
-# Visits a file: its local includes first, then the file itself.
+# Where an included name is: beside the programs, or in one library folder below them. The
+# includes name files alone, so the names are unique across the folders.
+gaseste() {
+    local g
+    for g in "$dir/$1" "$dir"/*/"$1"; do
+        [ -f "$g" ] && { printf '%s' "${g#"$dir"/}"; return 0; }
+    done
+    return 1
+}
+
+# Visits a file (its path from $dir): its local includes first, then the file itself.
 viziteaza() {
     local f=$1
     [ -z "${vazut[$f]:-}" ] || return 0
     vazut[$f]=1
-    local inc
+    local inc g
     while read -r inc; do
-        [ -f "$dir/$inc" ] || { echo "tools/surse.sh: $f includes $inc, which is not in $dir" >&2; exit 1; }
-        viziteaza "$inc"
+        g=$(gaseste "$inc") || { echo "tools/surse.sh: $f includes $inc, which is not under $dir" >&2; exit 1; }
+        viziteaza "$g"
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$dir/$f")
     case $f in
     *.hpp) antete+=("$f") ;;
@@ -37,12 +48,12 @@ viziteaza() {
 }
 
 viziteaza "$(basename -- "$principal")"
-# The .cpp beside each header reached, which may reach further headers in turn.
+# The .cpp beside each header reached, in its folder, which may reach further headers in turn.
 i=0
 while [ $i -lt ${#antete[@]} ]; do
     h=${antete[$i]}
     c=${h%.hpp}.cpp
-    [ "$h" = platforma.hpp ] && c=platforma_$latura.cpp
+    [ "${h##*/}" = platforma.hpp ] && c=${h%/*}/platforma_$latura.cpp
     [ -f "$dir/$c" ] && viziteaza "$c"
     i=$((i + 1))
 done

@@ -1,7 +1,9 @@
 #pragma once
 
-// The one place that knows the operating system: the console and the files of a run. Its
-// POSIX side is platforma_posix.cpp, its Windows side platforma_windows.cpp.
+// The one place that knows the operating system: the console, the files of a run and the
+// programs it starts. Its sides: platforma_posix.cpp (Linux and other POSIX systems),
+// platforma_windows.cpp, and platforma_standard.cpp in the C++ standard library alone, for
+// the single source file that Polygon compiles (files and output only).
 
 #include <chrono>
 #include <cstddef>
@@ -12,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "citire.hpp"
+#include "sursa.hpp"
 
 namespace platforma {
 

@@ -1,16 +1,13 @@
 #pragma once
 
+// Text-mode reading and integer extraction: the one general path, which reads any byte
+// sequence by the rules; citire_rapida.hpp holds the fast paths that hand over to it.
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-/// Where a reader's bytes come from: a file in the program, a string in the tests.
-class sursa {
-public:
-    virtual ~sursa() = default;
-    /// Fills the front of `buf`; returns the byte count, 0 at the end of the file or on a read error.
-    virtual std::size_t citeste(std::span<char> buf) = 0;
-};
+#include "sursa.hpp"
 
 /// An answer file read in text mode, as a stream of 16-bit integers.
 ///
