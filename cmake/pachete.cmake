@@ -82,7 +82,7 @@ if(CHECKER_PACHETE AND NOT WIN32)
     enable_testing()
     find_program(WINE64 NAMES wine64 PATHS /usr/lib/wine)
     add_test(NAME pachete
-        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/pachete.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripturi/pachete.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
             ${PROJECT_BINARY_DIR}/pachete-test "${WINE64}")
     set_tests_properties(pachete PROPERTIES TIMEOUT 600)
 endif()

@@ -36,7 +36,7 @@ trap 'rm -rf "$lucru"' EXIT
 for c in "$@"; do
     c=$(realpath -e -- "$c")
     cmake -DCHECKER="$checker" -DCAZ="$c" -DLUCRU="$lucru/$(basename -- "$c")" -DACTUALIZEAZA=1 \
-        -P "$radacina/tests/caz.cmake"
+        -P "$radacina/tests/cazuri/caz.cmake"
 done
 schimbari=$(git -C "$radacina" status --short -- tests/cazuri)
 if [ -z "$schimbari" ]; then

@@ -8,7 +8,7 @@ set -euo pipefail
 
 checker=$(realpath "$1")
 lucru=$2
-teste=$(cd "$(dirname "$0")" && pwd)
+teste=$(cd "$(dirname "$0")/.." && pwd)
 limita=${3:-67108864}
 
 rm -rf "$lucru"

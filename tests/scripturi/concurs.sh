@@ -15,7 +15,7 @@
 set -euo pipefail
 bin=$(realpath "$1")
 lucru=$(realpath -m "$2")
-src=$(cd "$(dirname "$0")/.." && pwd)
+src=$(cd "$(dirname "$0")/../.." && pwd)
 rm -rf "$lucru"
 mkdir -p "$lucru"
 cd "$lucru"

@@ -14,7 +14,7 @@ set -euo pipefail
 checker=$(realpath "$1")
 lucru=$2
 lansator=${3:-}
-sursa=$(cd "$(dirname "$0")/.." && pwd)
+sursa=$(cd "$(dirname "$0")/../.." && pwd)
 command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 
 rm -rf "$lucru"

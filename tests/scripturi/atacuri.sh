@@ -16,7 +16,7 @@
 set -euo pipefail
 bin=$(realpath "$1")
 lucru=$(realpath -m "$2")
-src=$(cd "$(dirname "$0")/.." && pwd)
+src=$(cd "$(dirname "$0")/../.." && pwd)
 if mountpoint -q "$lucru/mic" 2>/dev/null; then umount "$lucru/mic"; fi
 rm -rf "$lucru"
 mkdir -p "$lucru/tmp"

@@ -36,7 +36,7 @@ command -v python3 > /dev/null || { echo "python3 is not installed: skipped"; ex
 samanta=${DEFECTE_SAMANTA:-$RANDOM}
 echo "seed $samanta (DEFECTE_SAMANTA=$samanta replays it)"
 RANDOM=$samanta
-src=$(cd "$(dirname "$0")/.." && pwd)
+src=$(cd "$(dirname "$0")/../.." && pwd)
 rm -rf "$lucru"
 mkdir -p "$lucru"
 cd "$lucru"
