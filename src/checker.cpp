@@ -21,7 +21,7 @@ const char* const fscor = "punctaj.txt";
 // Appends the score line and closes the score file; false when the line did not reach it whole.
 bool scrie_punctaj(fisier& fpunct, std::int16_t punctaj)
 {
-    bool scris = fpunct && fpunct.scrie(codifica(std::to_string(punctaj) + "\n", codare::cp437));
+    bool scris = fpunct && fpunct.scrie(codifica(std::to_string(punctaj) + "\n", codare::neschimbat));
     bool inchis = fpunct.inchide();
     if (scris && inchis)
         return true;

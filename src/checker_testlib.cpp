@@ -58,11 +58,11 @@ int main(int argc, char** argv)
     if (apel.eroare.empty() && !apel.rezultat.empty()) {
         fisier f = fisier::creare(apel.rezultat.c_str());
         if (!f || !f.scrie(v.fisier) || !f.inchide()) {
-            apel_testlib sans_fisier = apel;
-            sans_fisier.rezultat.clear();
+            apel_testlib fara_rezultat = apel;
+            fara_rezultat.rezultat.clear();
             test_judecat esec;
             esec.eroare = "Can not write to the result file";
-            v = pentru_testlib(esec, sans_fisier);
+            v = pentru_testlib(esec, fara_rezultat);
         }
     }
     platforma::scrie_octeti(platforma::canal::eroare, v.eroare);

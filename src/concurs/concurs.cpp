@@ -1,3 +1,6 @@
+// judeca's pure part: the options, the order of the tests, the checker's reports read back,
+// the ranking, and the results as a CSV file, a web page and a terminal table.
+
 #include "concurs.hpp"
 
 // GCC 12 warns of overlapping copies inside std::string that cannot happen (its bug 105329),
@@ -47,7 +50,8 @@ std::string camp_csv(std::string_view s)
     return out + "\"";
 }
 
-std::string text_puncte(const std::optional<int>& p) { return p ? std::to_string(*p) : ""; }
+// A test's cell: its points, or nothing where it has no score line.
+std::string celula_puncte(const std::optional<int>& p) { return p ? std::to_string(*p) : ""; }
 
 // The width of a UTF-8 text in characters: every byte but the continuation bytes.
 std::size_t latime(std::string_view s)
@@ -123,7 +127,7 @@ std::vector<std::string> ordoneaza_teste(std::vector<std::string> identificatori
 stare_test clasifica(std::string_view raport_, std::string_view id)
 {
     const std::int16_t nrtest = numar_test(std::string(id).c_str());
-    const std::string antet = codifica(texte::antet(id), codare::cp437);
+    const std::string antet = codifica(texte::antet(id), codare::neschimbat);
     if (raport_.substr(0, antet.size()) != antet)
         return stare_test::necunoscut;
     const std::string_view rest = raport_.substr(antet.size());
@@ -134,12 +138,12 @@ stare_test clasifica(std::string_view raport_, std::string_view id)
         {Outcome::Incorrect, stare_test::gresit},
     };
     for (auto [o, s] : rapoarte)
-        if (rest == codifica(raport(o, p, h), codare::cp437))
+        if (rest == codifica(raport(o, p, h), codare::neschimbat))
             return s;
-    if (rest == codifica(texte::concurent_lipsa, codare::cp437))
+    if (rest == codifica(texte::concurent_lipsa, codare::neschimbat))
         return stare_test::lipsa;
-    if (rest == codifica(texte::comisie_lipsa, codare::cp437) ||
-        rest == codifica(texte::comisie_invalida, codare::cp437))
+    if (rest == codifica(texte::comisie_lipsa, codare::neschimbat) ||
+        rest == codifica(texte::comisie_invalida, codare::neschimbat))
         return stare_test::nejudecat;
     return stare_test::necunoscut;
 }
@@ -178,7 +182,7 @@ std::string csv(const std::vector<std::string>& teste, const std::vector<rezulta
         out += camp_csv(r.nume);
         for (const auto& p : r.puncte) {
             out += ',';
-            out += text_puncte(p);
+            out += celula_puncte(p);
         }
         out += ',';
         out += std::to_string(r.total()) + "\r\n";
@@ -261,7 +265,7 @@ std::string tabel(const std::vector<std::string>& teste, const std::vector<rezul
         out += aliniat(std::to_string(l.pozitie), 4, false) + " " + aliniat(nume[l.index], lat_nume, false);
         for (std::size_t i = 0; i < r.puncte.size(); ++i) {
             // A missing answer shows as "-", a test not judged as "?".
-            std::string celula = text_puncte(r.puncte[i]);
+            std::string celula = celula_puncte(r.puncte[i]);
             if (r.stari[i] == stare_test::lipsa)
                 celula = "-";
             else if (!r.puncte[i])

@@ -1,3 +1,6 @@
+// What the shells for judge systems share: the committee's answer opened by its name and the
+// contestant's judged against it, with every failure the judge's error and its cause.
+
 #include "invelis.hpp"
 
 #include <string>

@@ -1,3 +1,6 @@
+// What each judge system is told about a judgement, byte for byte as it expects: testlib,
+// the ICPC package format and CMS. Pure: the shells write what these functions give.
+
 #include "judecatori.hpp"
 
 #include <string>

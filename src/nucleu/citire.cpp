@@ -1,3 +1,6 @@
+// Text-mode reading and integer extraction, the one general path: every byte sequence read
+// by the rules, window by window; the fast paths of citire_rapida.cpp hand over to it.
+
 #include "citire.hpp"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The reader's fast paths, one function a level (portable, SSE2, AVX2), and the choice of the
+// level at run time; citire_rapida.hpp states what they assume and promise.
+
 #include "citire_rapida.hpp"
 
 #include <atomic>

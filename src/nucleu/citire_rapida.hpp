@@ -102,7 +102,9 @@ namespace opt {
 
 inline __m128i incarca(const char* x) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(x)); }
 
-// Bytes from lo to lo + n - 1.
+// Bytes from lo to lo + n - 1. With t = c - lo, wrapping, a byte is in the range exactly when t
+// is at most n - 1 as an unsigned byte, that is when t minus n - 1, saturating at 0, is 0: one
+// subtraction, one saturating subtraction and one comparison for sixteen bytes.
 inline __m128i intre(__m128i c, char lo, char n)
 {
     const __m128i t = _mm_sub_epi8(c, _mm_set1_epi8(lo));
@@ -131,11 +133,13 @@ inline unsigned spatii(__m128i c)
 
 inline unsigned zecimale(__m128i c) { return masca(intre(c, '0', 10)); }
 
-// How many of the sixteen bytes, from the first, are of the mask's kind.
+// How many of the sixteen bytes, from the first, are of the mask's kind: the trailing ones of
+// m, counted as the trailing zeros of ~m; bit 16 set stops the count at 16.
 inline unsigned la_inceput(unsigned m) { return static_cast<unsigned>(std::countr_zero(~m | 0x10000u)); }
 
 // The bases by kind (0 decimal, 1 octal, 2 hexadecimal), and the weights with which eight
-// digits, paired, make a value: the first pair and the third, the second and the fourth.
+// digits, paired, make a value: the first pair and the third (B^2 and B^6), the second and
+// the fourth (1 and B^4); `valoare` below derives them.
 inline constexpr std::uint64_t baze[3] = {10, 8, 16};
 inline constexpr std::uint64_t ponderi_sus[3] = {
     100 + (std::uint64_t{1000000} << 32), 64 + (std::uint64_t{262144} << 32), 256 + (std::uint64_t{16777216} << 32)};
@@ -144,7 +148,18 @@ inline constexpr std::uint64_t ponderi_jos[3] = {1 + (std::uint64_t{10000} << 32
 
 // The value of eight digits of the base of `fel`, one a byte of d, the first in the lowest
 // byte: the digits are paired, then the pairs are weighted and summed with two
-// multiplications.
+// multiplications. This is the eight-digit SWAR reading of Daniel Lemire's fast_float and
+// simdjson, made to serve three bases. With B the base and d0 (lowest byte) to d7 the digits:
+// - d * B + (d >> 8) puts d(i) * B + d(i+1) in byte i. No byte exceeds 15 * 16 + 15 = 255, so
+//   no carry crosses a byte; bytes 0, 2, 4 and 6 now hold the pairs P0 to P3, the first digit
+//   of each the more significant.
+// - (d & pereche) is P0 + P2 * 2^32 and ((d >> 16) & pereche) is P1 + P3 * 2^32. Multiplied by
+//   B^2 + B^6 * 2^32 and by 1 + B^4 * 2^32, their bits 32 to 63 hold P0 * B^6 + P2 * B^2 and
+//   P1 * B^4 + P3; the low halves (P0 * B^2, P1) stay below 2^32 and carry nothing up, and the
+//   terms at 2^64 fall off the word.
+// - The sum's bits 32 to 63 are so P0 * B^6 + P1 * B^4 + P2 * B^2 + P3, the eight digits'
+//   value modulo 2^32, which is what the 32-bit accumulation of the rules keeps anyway.
+// Fewer than eight digits are moved to the top of the word first (`cuvant`): leading zeros.
 inline std::uint32_t valoare(std::uint64_t d, unsigned fel)
 {
     constexpr std::uint64_t pereche = 0x000000FF000000FF;
@@ -189,7 +204,9 @@ inline bool exact_oricare(const char* q, const char* sfarsit, unsigned c, std::u
     const unsigned m = (zec & (0u - (fel == 0))) | (octale & (0u - (fel == 1))) | ((zec | litere) & (0u - (fel == 2)));
     if (c - '0' >= 10 || n - 1 >= 8 || la_inceput(m) < n)
         return false;
-    // A digit's value from its byte, for 0 to 9, a to f and A to F alike.
+    // A digit's value from its byte, for 0 to 9, a to f and A to F alike: the low four bits,
+    // plus 9 where bit 6 is set (letters are 0x41 to 0x46 and 0x61 to 0x66, digits 0x30 to
+    // 0x39), so that a, whose low bits are 1, becomes 10.
     const std::uint64_t w = cuvant(q, n);
     acc = valoare((w & 0x0F0F0F0F0F0F0F0F) + ((w >> 6) & 0x0101010101010101) * 9, fel);
     return true;

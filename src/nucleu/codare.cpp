@@ -1,3 +1,6 @@
+// How text goes out: line ends as CR LF, code page 437 as UTF-8 or UTF-16, markup escaped,
+// UTF-8 repaired, control characters made visible for a terminal.
+
 #include "codare.hpp"
 
 namespace {

@@ -1,12 +1,15 @@
 #pragma once
 
+// How text goes out: line ends, code page 437 to UTF-8 or UTF-16, markup escapes, and names
+// made safe for a page (UTF-8 repaired) or a terminal (control characters escaped).
+
 #include <string>
 #include <string_view>
 
 /// How console text is put into bytes.
 enum class codare {
-    cp437,  ///< the bytes unchanged
-    utf8,   ///< every byte above 0x7F as the UTF-8 form of its code page 437 character
+    neschimbat,  ///< the bytes unchanged (the program's own are code page 437)
+    utf8,        ///< every byte above 0x7F as the UTF-8 form of its code page 437 character
 };
 
 /// `text` as it goes out: every line feed as carriage return and line feed, and the bytes

@@ -1,3 +1,6 @@
+// The points table and the comparison of two answers, rule by rule, to an outcome and its
+// score.
+
 #include "comparare.hpp"
 
 #include "citire.hpp"

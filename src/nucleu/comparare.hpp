@@ -1,5 +1,8 @@
 #pragma once
 
+// The points table and the comparison of two answers: the outcome as a value, with where the
+// answers part, for the judges' explanations.
+
 #include <cstdint>
 
 class flux;

@@ -1,3 +1,5 @@
+// Judging a pair of answers: the two reading windows, on the stack, and the comparison.
+
 #include "judecare.hpp"
 
 Rezultat judeca_perechea(sursa& comisie, sursa& concurent, std::int16_t nrtest)

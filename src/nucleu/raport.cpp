@@ -1,3 +1,5 @@
+// The checker's texts: the three verdict reports, and the header and messages of a run.
+
 #include "raport.hpp"
 
 std::string raport(Outcome o, std::int16_t p, std::int16_t h)

@@ -1,5 +1,8 @@
 #pragma once
 
+// Every text the checker shows: the verdict reports, and in `texte` the header and the
+// messages. judeca and the tests take them from here or from the golden cases.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

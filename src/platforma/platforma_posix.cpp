@@ -1,3 +1,6 @@
+// The platform layer's POSIX side: the terminal, files by descriptor, links, and the programs
+// started with posix_spawn, each in a process group of its own under a time limit.
+
 #include "platforma.hpp"
 
 #include <algorithm>
@@ -29,7 +32,7 @@ namespace platforma {
 
 namespace {
 
-codare mod_text = codare::cp437;
+codare mod_text = codare::neschimbat;
 
 // Writes all of `s` to `fd`, as far as the descriptor takes it.
 void scrie_tot(int fd, std::string_view s)
@@ -118,9 +121,9 @@ void curata_ecran()
 
 void scrie_text(std::string_view text) { scrie_tot(STDOUT_FILENO, codifica(text, mod_text)); }
 
-void scrie_octeti_crlf(std::string_view text) { scrie_tot(STDOUT_FILENO, codifica(text, codare::cp437)); }
+void scrie_octeti_crlf(std::string_view text) { scrie_tot(STDOUT_FILENO, codifica(text, codare::neschimbat)); }
 
-void scrie_eroare_crlf(std::string_view text) { scrie_tot(STDERR_FILENO, codifica(text, codare::cp437)); }
+void scrie_eroare_crlf(std::string_view text) { scrie_tot(STDERR_FILENO, codifica(text, codare::neschimbat)); }
 
 void scrie_octeti(canal c, std::string_view bytes)
 {

@@ -29,11 +29,11 @@ void porneste() {}
 
 void curata_ecran() {}
 
-void scrie_text(std::string_view text) { scrie_tot(stdout, codifica(text, codare::cp437)); }
+void scrie_text(std::string_view text) { scrie_tot(stdout, codifica(text, codare::neschimbat)); }
 
-void scrie_octeti_crlf(std::string_view text) { scrie_tot(stdout, codifica(text, codare::cp437)); }
+void scrie_octeti_crlf(std::string_view text) { scrie_tot(stdout, codifica(text, codare::neschimbat)); }
 
-void scrie_eroare_crlf(std::string_view text) { scrie_tot(stderr, codifica(text, codare::cp437)); }
+void scrie_eroare_crlf(std::string_view text) { scrie_tot(stderr, codifica(text, codare::neschimbat)); }
 
 void scrie_octeti(canal c, std::string_view bytes) { scrie_tot(c == canal::iesire ? stdout : stderr, bytes); }
 

@@ -1,3 +1,6 @@
+// The platform layer's Windows side: the console, files by handle with an append lock, hard
+// links, and the programs started, each in a job object under a time limit.
+
 #include "platforma.hpp"
 
 #include <algorithm>
@@ -81,17 +84,17 @@ void scrie_text(std::string_view text)
     if (consola)
         scrie_consola(codifica_utf16(text));
     else
-        scrie_tot(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::cp437));
+        scrie_tot(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::neschimbat));
 }
 
 void scrie_octeti_crlf(std::string_view text)
 {
     if (!consola) {
-        scrie_tot(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::cp437));
+        scrie_tot(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::neschimbat));
         return;
     }
     // The user's text came in the ANSI code page; a console shows it in its own characters.
-    const std::string t = codifica(text, codare::cp437);
+    const std::string t = codifica(text, codare::neschimbat);
     const int n = MultiByteToWideChar(CP_ACP, 0, t.data(), static_cast<int>(t.size()), nullptr, 0);
     std::u16string u(static_cast<std::size_t>(n), u'\0');
     MultiByteToWideChar(CP_ACP, 0, t.data(), static_cast<int>(t.size()), reinterpret_cast<wchar_t*>(u.data()), n);
@@ -100,7 +103,7 @@ void scrie_octeti_crlf(std::string_view text)
 
 void scrie_eroare_crlf(std::string_view text)
 {
-    scrie_tot(GetStdHandle(STD_ERROR_HANDLE), codifica(text, codare::cp437));
+    scrie_tot(GetStdHandle(STD_ERROR_HANDLE), codifica(text, codare::neschimbat));
 }
 
 void scrie_octeti(canal c, std::string_view bytes)

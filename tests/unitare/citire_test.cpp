@@ -1,3 +1,5 @@
+// Integer extraction and text-mode reading, case by case, at every read size.
+
 #include <cstdint>
 #include <string>
 #include <vector>

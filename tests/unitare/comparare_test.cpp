@@ -1,3 +1,5 @@
+// The comparison and the points table: each rule of the judgement, a row a case.
+
 #include <cstdint>
 #include <string>
 

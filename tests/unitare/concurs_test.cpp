@@ -1,3 +1,6 @@
+// judeca's pure part: the order of tests, reports read back, ranking, CSV, page, table and
+// options.
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +25,7 @@ TEST(Teste, InOrdineNumerica)
 // What the checker writes for test 7, as the bytes it puts on standard output.
 std::string iesire(std::string_view id, std::string_view rest)
 {
-    return codifica(texte::antet(id) + std::string(rest), codare::cp437);
+    return codifica(texte::antet(id) + std::string(rest), codare::neschimbat);
 }
 
 struct caz_raport {

@@ -1,3 +1,5 @@
+// What each judge system is told, byte for byte, and where each shell takes the test from.
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,3 +1,5 @@
+// The reports against the golden cases' console output, and the encodings of text.
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -78,9 +80,9 @@ void PrintTo(const caz_codare& c, std::ostream* os) { *os << '"' << vizibil(c.te
 // clang-format off
 const caz_codare cazuri_codare[] = {
     {"ascii_neschimbat", "TESTUL 3 : ", codare::utf8, "TESTUL 3 : "},
-    {"lf_devine_crlf", "a\n\nb\n", codare::cp437, "a\r\n\r\nb\r\n"},
+    {"lf_devine_crlf", "a\n\nb\n", codare::neschimbat, "a\r\n\r\nb\r\n"},
     {"lf_devine_crlf_utf8", "a\n", codare::utf8, "a\r\n"},
-    {"cp437_neschimbat", "\xCD\x80\xFF", codare::cp437, "\xCD\x80\xFF"},
+    {"cp437_neschimbat", "\xCD\x80\xFF", codare::neschimbat, "\xCD\x80\xFF"},
     {"separator_utf8", "\xCD\xCD\n", codare::utf8, "\u2550\u2550\r\n"},
     {"doi_octeti_utf8", "\x80\x9B\xE1", codare::utf8, "\u00C7\u00A2\u00DF"},
     {"trei_octeti_utf8", "\x9E\xB0\xFE", codare::utf8, "\u20A7\u2591\u25A0"},

@@ -1,5 +1,7 @@
 #pragma once
 
+// A string as a byte source, handed out in reads of a chosen size, and fixtures made visible.
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>

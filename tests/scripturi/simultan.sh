@@ -4,7 +4,7 @@
 # those the runs would have written one at a time. The control, a program that appends by
 # seeking to the end without O_APPEND, must lose lines under the same load.
 #
-#   concurent.sh <checker> <control program> <scratch dir> [runs]
+#   simultan.sh <checker> <control program> <scratch dir> [runs]
 set -euo pipefail
 
 checker=$(realpath "$1")
