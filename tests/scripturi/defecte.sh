@@ -18,10 +18,14 @@
 # Without root, the tmpfs is mounted in a user namespace; where neither can mount, that part
 # is skipped.
 #
-#   defecte.sh <dir of judeca and checker> <scratch dir>
+# A sanitizer's runtime needs descriptors of its own: a sanitized build (third argument ON)
+# runs every round without a descriptor limit, which would only fail the sanitizer.
+#
+#   defecte.sh <dir of judeca and checker> <scratch dir> [sanitized: ON|OFF]
 set -euo pipefail
 bin=$(realpath "$1")
 lucru=$(realpath -m "$2")
+sanitizat=${3:-OFF}
 
 # A mount namespace of our own: the tmpfs is nobody else's, and goes with the last process.
 if [ -z "${DEFECTE_SPATIU:-}" ] && command -v unshare > /dev/null; then
@@ -174,6 +178,7 @@ for r in 1 2 3 4 5 6 7; do
     fi
     # The CSV and the page, the largest files, do not fit in 1 KiB; the page not in 4.
     case $((RANDOM % 6)) in 0) f=1 ;; 1) f=4 ;; *) f=unlimited ;; esac
+    [ "$sanitizat" != ON ] || n=unlimited
     prag=0 t=1 defecte="every fault of the wrapper" disc=$plin
     if [ "$r" = 7 ]; then
         n=unlimited f=unlimited prag=23 t=30 defecte="the wrapper's processes left behind alone" disc=
