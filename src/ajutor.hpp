@@ -12,6 +12,16 @@
 #error "CHECKER_VERSIUNE, the release's version, comes from the build"
 #endif
 
+/// The last line of a --help text: where to read more, as each platform has it (Windows has
+/// no manual pages), in English and in Romanian.
+#ifdef _WIN32
+#define AJUTOR_MAI_MULT(program) "More:   README.md\n"
+#define AJUTOR_MAI_MULT_RO(program) "Mai mult: README.md\n"
+#else
+#define AJUTOR_MAI_MULT(program) "More:   man " program ", and README.md\n"
+#define AJUTOR_MAI_MULT_RO(program) "Mai mult: man " program ", si README.md\n"
+#endif
+
 /// The text to write to standard output when the first argument is --help or -h (`ajutor`,
 /// the program's help) or --version (its name and the version); nothing otherwise, and the
 /// argument is the program's as usual.

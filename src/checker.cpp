@@ -50,8 +50,7 @@ const char* const ajutor =
     "        tulbixa.out  the contestant's answer (read)\n"
     "        punctaj.txt  the score file (appended to; created when absent)\n"
     "Exit:   0 judged, or a missing file reported; 1 nothing recorded: the score could not be\n"
-    "        written, or an answer file is there and cannot be read; 2 no TEST\n"
-    "More:   man checker, and README.md\n";
+    "        written, or an answer file is there and cannot be read; 2 no TEST\n" AJUTOR_MAI_MULT("checker");
 
 }  // namespace
 

@@ -15,11 +15,11 @@ using platforma::fisier;
 namespace {
 
 // What --help shows.
-const char* const ajutor = "Usage: checker-cms INPUT CORRECT_OUTPUT USER_OUTPUT\n"
-                           "\n"
-                           "The comparator for CMS: prints 1.0, 0.5 (the right length alone) or 0.0, and on standard\n"
-                           "error translate:success, translate:partial or translate:wrong.\n"
-                           "More:   man checker-cms, and README.md\n";
+const char* const ajutor =
+    "Usage: checker-cms INPUT CORRECT_OUTPUT USER_OUTPUT\n"
+    "\n"
+    "The comparator for CMS: prints 1.0, 0.5 (the right length alone) or 0.0, and on standard\n"
+    "error translate:success, translate:partial or translate:wrong.\n" AJUTOR_MAI_MULT("checker-cms");
 
 }  // namespace
 

@@ -38,8 +38,8 @@ const char* const ajutor =
     "The output validator for ICPC-format judges (DOMjudge, Kattis, problemtools): exit 42 with\n"
     "the points in FEEDBACK_DIR/score.txt, 43 wrong answer, 1 the judge's error. TEST, the first\n"
     "flag, is the test identifier; missing or with no number at its start, the test is the number\n"
-    "the answer file's name begins with (07.ans is test 7), and with neither, the judge's error.\n"
-    "More:   man checker-icpc, and README.md\n";
+    "the answer file's name begins with (07.ans is test 7), and with neither, the judge's error.\n" AJUTOR_MAI_MULT(
+        "checker-icpc");
 
 }  // namespace
 

@@ -16,6 +16,9 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -29,6 +32,7 @@
 #include "codare.hpp"
 #include "comparare.hpp"
 #include "concurs.hpp"
+#include "judecare.hpp"
 #include "platforma.hpp"
 
 namespace fs = std::filesystem;
@@ -141,11 +145,28 @@ std::optional<int> puncte_stare(stare_test s, const std::string& id)
     }
 }
 
+// The same judgement made here, on the files the checker read, with where the answer departs;
+// none where there is no answer to judge. `motiv` says why, when one of them cannot be read.
+std::optional<Rezultat> judeca_aici(const fs::path& d, const std::string& id, std::string& motiv)
+{
+    fisier fok = fisier::citire((d / (id + ".out")).string().c_str());
+    fisier fconc = fisier::citire((d / "tulbixa.out").string().c_str());
+    if (!fok || !fconc)
+        return std::nullopt;
+    const Rezultat r = judeca_perechea(fok, fconc, numar_test(id.c_str()));
+    if (fok.citire_esuata() || fconc.citire_esuata()) {
+        motiv = fok.citire_esuata() ? fok.motiv() : fconc.motiv();
+        return std::nullopt;
+    }
+    return r;
+}
+
 // Judges one test of contestant `c` by the checker's run in the empty folder `d`; `punctaj`
 // is the contestant's score file before the run, and after it when the run went well. An
 // empty result, or the reason that the test has no score.
 std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, const test_de_judecat& t,
-                        std::optional<std::string>& punctaj, stare_test& s, std::optional<int>& p)
+                        std::optional<std::string>& punctaj, stare_test& s, std::optional<int>& p,
+                        std::optional<Rezultat>& j)
 {
     const std::string fok = id + ".out";
     int cod = 0;
@@ -196,6 +217,15 @@ std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, 
     p = linie_adaugata(punctaj.value_or(""), dupa.value_or(""));
     if (p != asteptat || (!asteptat && dupa.value_or("") != punctaj.value_or("")))
         return "linia din punctaj.txt nu se potriveste cu raportul";
+    // Judged once more here, with the checker's own judging function: where the answer departs,
+    // for the page. A judgement that says otherwise than the report is never hidden.
+    j = judeca_aici(d, id, motiv);
+    if (!motiv.empty())
+        return "raspunsurile nu pot fi recitite: " + motiv;
+    const bool cu_comisie = fs::exists(d / (id + ".out"));
+    if (j ? !se_potriveste(s, *j) : s != (cu_comisie ? stare_test::lipsa : stare_test::nejudecat))
+        return std::string("judecata din judeca (") + (j ? unde_difera(*j) : "niciun raspuns") +
+            ") nu se potriveste cu raportul checker-ului (" + cuvant(s) + ")";
     if (std::string e = scrie_fisier(t.rezultate / (id + ".txt"), *raport); !e.empty())
         return "raportul " + e;
     if (std::string e = scrie_fisier(t.rezultate / (id + ".utf8.txt"), cp437_in_utf8(*raport)); !e.empty())
@@ -220,6 +250,7 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
         std::error_code ec;
         stare_test s = stare_test::necunoscut;
         std::optional<int> p;
+        std::optional<Rezultat> j;
         // A folder that an earlier test could not remove is emptied now, or the test is not run.
         std::string e = sterge_tot(d);
         if (!e.empty())
@@ -227,16 +258,18 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
         else if (fs::create_directories(d, ec); ec)
             e = "dosarul de lucru nu poate fi creat: " + ec.message();
         else
-            e = judeca_test(c, id, d, t, punctaj, s, p);
+            e = judeca_test(c, id, d, t, punctaj, s, p, j);
         if (!e.empty()) {
             if (platforma::intrerupere() != 0)
                 return;
             c.probleme += "  " + pentru_terminal(c.r.nume) + ", testul " + pentru_terminal(id) + ": " + e + "\n";
             s = stare_test::necunoscut;
             p.reset();
+            j.reset();
         }
         c.r.stari.push_back(s);
         c.r.puncte.push_back(p);
+        c.r.judecati.push_back(j);
         // What is left now is removed before the next test, or at the end.
         (void)sterge_tot(d);
     }
@@ -283,6 +316,43 @@ std::string dosar_nepotrivit(const fs::path& dosar, const fs::path& comisie)
     return "";
 }
 
+// When the contest was judged, as the page and the JSON show it: the day, in UTC, from
+// SOURCE_DATE_EPOCH where it is set (so that a run can be repeated byte for byte), else now.
+std::string data_judecarii()
+{
+    std::time_t t = std::time(nullptr);
+    if (const char* e = std::getenv("SOURCE_DATE_EPOCH"); e && *e && std::strspn(e, "0123456789") == std::strlen(e))
+        t = static_cast<std::time_t>(std::strtoll(e, nullptr, 10));
+    std::tm z{};
+#ifdef _WIN32
+    gmtime_s(&z, &t);
+#else
+    gmtime_r(&t, &z);
+#endif
+    char b[32];
+    return std::strftime(b, sizeof b, "%Y-%m-%d", &z) ? b : "";
+}
+
+// The contestants a named folder stands for: itself, or, when it holds no .out file and holds
+// folders, each of those folders (the folder of every contestant's folder), in name order.
+std::vector<fs::path> concurenti_din(const fs::path& dosar)
+{
+    std::error_code ec;
+    if (fs::is_symlink(fara_bara(dosar), ec) || !fs::is_directory(dosar, ec))
+        return {dosar};
+    std::vector<fs::path> dosare;
+    for (fs::directory_iterator i(dosar, ec), sf; !ec && i != sf; i.increment(ec)) {
+        if (i->path().extension() == ".out")
+            return {dosar};
+        if (i->is_directory(ec) || i->is_symlink(ec))
+            dosare.push_back(i->path());
+    }
+    if (ec || dosare.empty())
+        return {dosar};
+    std::sort(dosare.begin(), dosare.end());
+    return dosare;
+}
+
 int esec(const std::string& mesaj)
 {
     platforma::scrie_eroare_crlf(mesaj);
@@ -291,16 +361,18 @@ int esec(const std::string& mesaj)
 
 // What --help shows.
 const char* const ajutor =
-    "Usage: judeca COMMITTEE_DIR CONTESTANT_DIR... [-o RESULTS_DIR] [-j JOBS] [-t SECONDS]\n"
-    "              [--checker CHECKER]\n"
+    "Utilizare: judeca DOSAR_COMISIE DOSAR_CONCURENT... [-o DOSAR_REZULTATE] [-j FIRE]\n"
+    "              [-t SECUNDE] [-q] [--titlu TEXT] [--checker CHECKER]\n"
     "\n"
-    "Judges a whole contest: every test ID.out of the committee's folder, for every contestant's\n"
-    "folder, by the checker's own run in a scratch folder of its own. RESULTS_DIR (rezultate by\n"
-    "default, new or empty) receives rezultate.csv, rezultate.html and, in concurenti/, each\n"
-    "contestant's punctaj.txt and reports. -j: contestants at once (default: one a core).\n"
-    "-t: the time limit of one checker run (default 10 s). Exit: 0 every test judged, 1 a\n"
-    "problem listed (its tests have no points), 2 usage or set-up error (nothing written).\n"
-    "More:   man judeca, and README.md\n";
+    "Judeca un concurs intreg: fiecare test ID.out din dosarul comisiei, pentru fiecare dosar\n"
+    "de concurent, prin rularea checker-ului intr-un dosar de lucru al sau. Un dosar care nu are\n"
+    "niciun fisier .out, dar are dosare, e luat drept dosarul concurentilor: fiecare dosar din el\n"
+    "e un concurent. DOSAR_REZULTATE (implicit rezultate, nou sau gol) primeste rezultate.csv,\n"
+    "rezultate.json, rezultate.html si, in concurenti/, punctaj.txt si rapoartele fiecarui\n"
+    "concurent. -j: concurenti deodata (implicit unul pe nucleu). -t: limita de timp a unei\n"
+    "rulari (implicit 10 s). -q: nimic la iesirea standard. --titlu: titlul paginii.\n"
+    "Iesire: 0 totul judecat; 1 o problema listata (testele ei nu au puncte); 2 eroare de\n"
+    "utilizare sau de pregatire (nu se scrie nimic).\n" AJUTOR_MAI_MULT_RO("judeca");
 
 }  // namespace
 
@@ -332,15 +404,19 @@ int main(int argc, char** argv)
         return esec("Dosarul comisiei " + pentru_terminal(o.comisie) + " nu contine niciun raspuns (ID.out).\n");
     const std::vector<std::string> teste = ordoneaza_teste(ids);
 
-    std::vector<concurent> c(o.concurenti.size());
+    std::vector<fs::path> numiti;
+    for (const std::string& d : o.concurenti)
+        for (fs::path& x : concurenti_din(d))
+            numiti.push_back(std::move(x));
+    std::vector<concurent> c(numiti.size());
     for (std::size_t i = 0; i < c.size(); ++i) {
-        c[i].dosar = o.concurenti[i];
+        c[i].dosar = numiti[i];
         c[i].nume = nume_dosar(c[i].dosar);
         c[i].r.nume = utf8(c[i].nume);
         for (std::size_t k = 0; k < i; ++k)
             if (c[k].nume == c[i].nume)
-                return esec("Doi concurenti au acelasi nume: " + pentru_terminal(o.concurenti[k]) + " si " +
-                            pentru_terminal(o.concurenti[i]) + ".\n");
+                return esec("Doi concurenti au acelasi nume: " + pentru_terminal(utf8(c[k].dosar)) + " si " +
+                            pentru_terminal(utf8(c[i].dosar)) + ".\n");
     }
     const fs::path rezultate = o.rezultate;
     const bool rezultate_noi = !fs::exists(rezultate, ec);
@@ -392,6 +468,8 @@ int main(int argc, char** argv)
     const unsigned fire = static_cast<unsigned>(
         std::min<std::size_t>({o.fire ? o.fire : platforma::nuclee(), c.size(), std::size_t{64}}));
     const std::chrono::milliseconds limita(1000LL * o.secunde);
+    using ceas = std::chrono::steady_clock;
+    const ceas::time_point inceput = ceas::now();
     platforma::in_paralel(
         std::max(1u, fire),
         [&] {
@@ -399,9 +477,19 @@ int main(int argc, char** argv)
                 judeca_concurent(c[i], teste, comisie, dosare, lucru / std::to_string(i), checker, limita);
         },
         [&] {
-            if (terminal)
-                platforma::scrie_text("\rJudecati: " + std::to_string(gata.load()) + " din " +
-                                      std::to_string(c.size()) + " concurenti");
+            if (!terminal || o.liniste)
+                return;
+            // The time left, from the pace so far, once a contestant is done.
+            const std::size_t n = gata.load();
+            std::string rest;
+            if (n > 0 && n < c.size()) {
+                const auto scurs = std::chrono::duration_cast<std::chrono::seconds>(ceas::now() - inceput).count();
+                rest = ", inca ~" +
+                    std::to_string((scurs * static_cast<long long>(c.size() - n)) / static_cast<long long>(n) + 1) +
+                    " s   ";
+            }
+            platforma::scrie_text("\rJudecati: " + std::to_string(n) + " din " + std::to_string(c.size()) +
+                                  " concurenti" + (rest.empty() ? "          " : rest));
         });
     // Every run has ended, so every descriptor is free again for the last clean-up.
     if (std::string e = sterge_tot(lucru); !e.empty())
@@ -414,7 +502,10 @@ int main(int argc, char** argv)
         r.push_back(x.r);
         probleme += x.probleme;
     }
-    for (const auto& [nume, text] : {std::pair{"rezultate.csv", csv(teste, r)}, {"rezultate.html", html(teste, r)}})
+    const antet_pagina antet{o.titlu, data_judecarii()};
+    for (const auto& [nume, text] : {std::pair{"rezultate.csv", csv(teste, r)},
+                                     {"rezultate.json", json(teste, r, antet)},
+                                     {"rezultate.html", html(teste, r, antet)}})
         if (platforma::intrerupere() == 0)
             if (std::string e = scrie_fisier(rezultate / nume, text); !e.empty())
                 probleme += "  rezultatele: " + e + "\n";
@@ -423,16 +514,19 @@ int main(int argc, char** argv)
         if (rezultate_noi)
             (void)sterge_tot(rezultate);
         else
-            for (const auto& f : {fs::path("rezultate.csv"), fs::path("rezultate.html"), fs::path("concurenti")})
+            for (const auto& f : {fs::path("rezultate.csv"), fs::path("rezultate.json"), fs::path("rezultate.html"),
+                                  fs::path("concurenti")})
                 (void)sterge_tot(rezultate / f);
         platforma::scrie_eroare_crlf("judeca a fost intrerupta (" + platforma::nume_semnal(semnal) +
                                      "); nu a ramas niciun rezultat.\n");
         return 128 + semnal;
     }
-    platforma::scrie_octeti(platforma::canal::iesire, tabel(teste, r));
-    platforma::scrie_octeti(platforma::canal::iesire,
-                            "\nRezultate: " + pentru_terminal(utf8(fs::absolute(rezultate))) + "\nPagina: " +
-                                pentru_terminal(utf8(fs::absolute(rezultate / "rezultate.html"))) + "\n");
+    if (!o.liniste) {
+        platforma::scrie_octeti(platforma::canal::iesire, tabel(teste, r));
+        platforma::scrie_octeti(platforma::canal::iesire,
+                                "\nRezultate: " + pentru_terminal(utf8(fs::absolute(rezultate))) + "\nPagina: " +
+                                    pentru_terminal(utf8(fs::absolute(rezultate / "rezultate.html"))) + "\n");
+    }
     if (probleme.empty())
         return 0;
     platforma::scrie_eroare_crlf("Probleme (testele lor nu au puncte):\n" + probleme);

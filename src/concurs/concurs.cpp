@@ -19,20 +19,6 @@
 
 namespace {
 
-// The words of each state, in the checker's own language, for the table and the page.
-const char* cuvant(stare_test s)
-{
-    switch (s) {
-    case stare_test::corect: return "corect";
-    case stare_test::jumatate: return "jumatate";
-    case stare_test::gresit: return "gresit";
-    case stare_test::lipsa: return "lipsa";
-    case stare_test::nejudecat: return "nejudecat";
-    case stare_test::necunoscut: break;
-    }
-    return "eroare";
-}
-
 // A text cell. One that begins with = + - @, a tab or a carriage return would be taken by a
 // spreadsheet for a formula (=HYPERLINK(...) runs on a click): it gets a leading apostrophe,
 // which spreadsheets show as text, and quotes.
@@ -65,7 +51,85 @@ std::string aliniat(std::string_view s, std::size_t n, bool dreapta)
     return dreapta ? umplutura + std::string(s) : std::string(s) + umplutura;
 }
 
+// A JSON string: quotes, backslashes and control characters escaped; the text is UTF-8.
+std::string sir_json(std::string_view s)
+{
+    static const char cifre[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            out += "\\u00";
+            out += cifre[c >> 4];
+            out += cifre[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+// The places of the ranking, by contestant.
+std::vector<int> locuri(const std::vector<rezultate_concurent>& c)
+{
+    std::vector<int> l(c.size());
+    for (const loc& x : clasament(c))
+        l[x.index] = x.pozitie;
+    return l;
+}
+
+// The judgement of test i, where there is one.
+const Rezultat* judecata(const rezultate_concurent& r, std::size_t i)
+{
+    return i < r.judecati.size() && r.judecati[i] ? &*r.judecati[i] : nullptr;
+}
+
 }  // namespace
+
+const char* cuvant(stare_test s)
+{
+    switch (s) {
+    case stare_test::corect: return "corect";
+    case stare_test::jumatate: return "jumatate";
+    case stare_test::gresit: return "gresit";
+    case stare_test::lipsa: return "lipsa";
+    case stare_test::nejudecat: return "nejudecat";
+    case stare_test::necunoscut: break;
+    }
+    return "eroare";
+}
+
+bool se_potriveste(stare_test s, const Rezultat& r)
+{
+    switch (s) {
+    case stare_test::corect: return r.verdict == Outcome::Correct;
+    case stare_test::jumatate: return r.verdict == Outcome::Partial;
+    case stare_test::gresit: return r.verdict == Outcome::Incorrect;
+    case stare_test::nejudecat: return r.verdict == Outcome::CommitteeInvalid;
+    default: return false;
+    }
+}
+
+std::string unde_difera(const Rezultat& r)
+{
+    using std::to_string;
+    const std::string ultima = r.concurent_terminat ? " (ultima valoare data)" : "";
+    switch (r.verdict) {
+    case Outcome::Correct: return "lungimea si toate cele " + to_string(r.pozitie) + " intersectii sunt corecte";
+    case Outcome::Partial:
+        return "lungimea corecta; intersectia " + to_string(r.pozitie) + " difera: asteptat " + to_string(r.asteptat) +
+            ", gasit " + to_string(r.gasit) + ultima;
+    case Outcome::Incorrect:
+        if (r.fara_raspuns)
+            return "raspunsul nu contine niciun numar";
+        return "lungimea difera: asteptat " + to_string(r.asteptat) + ", gasit " + to_string(r.gasit);
+    case Outcome::CommitteeInvalid: break;
+    }
+    return "raspunsul comisiei nu contine niciun numar";
+}
 
 optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente)
 {
@@ -73,7 +137,9 @@ optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente)
     std::vector<std::string> dosare;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string_view a = argumente[i];
-        if (a == "-o" || a == "-j" || a == "-t" || a == "--checker") {
+        if (a == "-q") {
+            o.liniste = true;
+        } else if (a == "-o" || a == "-j" || a == "-t" || a == "--checker" || a == "--titlu") {
             if (i + 1 == argumente.size()) {
                 o.eroare = "Optiunea " + std::string(a) + " cere o valoare.";
                 return o;
@@ -81,6 +147,8 @@ optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente)
             const std::string v(argumente[++i]);
             if (a == "-o") {
                 o.rezultate = v;
+            } else if (a == "--titlu") {
+                o.titlu = v;
             } else if (a == "--checker") {
                 o.checker = v;
             } else {
@@ -177,48 +245,62 @@ std::string csv(const std::vector<std::string>& teste, const std::vector<rezulta
         out += ',';
         out += camp_csv(t);
     }
-    out += ",total\r\n";
-    for (const rezultate_concurent& r : c) {
+    out += ",total,loc\r\n";
+    const std::vector<int> l = locuri(c);
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        const rezultate_concurent& r = c[k];
         out += camp_csv(r.nume);
-        for (const auto& p : r.puncte) {
+        for (std::size_t i = 0; i < r.puncte.size(); ++i) {
             out += ',';
-            out += celula_puncte(p);
+            out += r.stari[i] == stare_test::lipsa && r.puncte[i] ? "-" : celula_puncte(r.puncte[i]);
         }
-        out += ',';
-        out += std::to_string(r.total()) + "\r\n";
+        out += ',' + std::to_string(r.total()) + ',' + std::to_string(l[k]) + "\r\n";
     }
     return out;
 }
 
-std::string html(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c)
+std::string html(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c,
+                 const antet_pagina& a)
 {
+    const std::string titlu = a.titlu.empty() ? "Clasament" : escapat_marcaj(a.titlu, false) + " \u2014 clasament";
     std::string out = R"(<!DOCTYPE html>
 <html lang="ro">
 <head>
 <meta charset="utf-8">
-<title>Clasament</title>
+<title>)" +
+        titlu + R"(</title>
 <style>
 body { font-family: sans-serif; margin: 2em; }
 table { border-collapse: collapse; }
 th, td { border: 1px solid #999; padding: 0.3em 0.6em; text-align: center; }
 td.nume { text-align: left; }
+tr.maxim th { font-weight: normal; color: #555; }
+td small { display: block; font-size: 0.7em; color: #333; max-width: 12em; }
 .corect { background: #b7e1b0; }
 .jumatate { background: #f6e3a1; }
 .gresit { background: #f2b8b5; }
 .lipsa { background: #ddd; color: #555; }
 .nejudecat, .eroare { background: #dfe8f5; color: #a00; }
 td.total { font-weight: bold; }
-p.legenda span { padding: 0.2em 0.5em; margin-right: 0.5em; }
+p.legenda span { display: inline-block; padding: 0.2em 0.5em; margin: 0 0.5em 0.3em 0; }
 </style>
 </head>
 <body>
-<h1>Clasament</h1>
-<table id="clasament">
-<thead>
-<tr><th>Loc</th><th>Concurent</th>)";
+<h1>)" + titlu +
+        "</h1>\n";
+    if (!a.data.empty())
+        out += "<p class=\"data\">Judecat la " + escapat_marcaj(a.data, false) + "</p>\n";
+    out += "<table id=\"clasament\">\n<thead>\n<tr><th>Loc</th><th>Concurent</th>";
     for (const std::string& t : teste)
         out += "<th>" + escapat_marcaj(t, false) + "</th>";
-    out += "<th>Total</th></tr>\n</thead>\n<tbody>\n";
+    out += "<th>Total</th></tr>\n<tr class=\"maxim\"><th></th><th>maxim</th>";
+    int maxim = 0;
+    for (const std::string& t : teste) {
+        const int p = puncte_test(numar_test(t.c_str()));
+        maxim += p;
+        out += "<th>" + std::to_string(p) + "</th>";
+    }
+    out += "<th>" + std::to_string(maxim) + "</th></tr>\n</thead>\n<tbody>\n";
     for (const loc& l : clasament(c)) {
         const rezultate_concurent& r = c[l.index];
         out += "<tr><td class=\"loc\">" + std::to_string(l.pozitie) + "</td><td class=\"nume\">" +
@@ -227,17 +309,56 @@ p.legenda span { padding: 0.2em 0.5em; margin-right: 0.5em; }
             const char* s = cuvant(r.stari[i]);
             // A test with no score line shows a dash, so that no cell is empty.
             const std::string p = r.puncte[i] ? std::to_string(*r.puncte[i]) : "\u2014";
-            out += "<td class=\"" + std::string(s) + "\" title=\"" + s + "\">" + p + "</td>";
+            // What the answer got wrong, where it departs, beside the points.
+            const Rezultat* j = judecata(r, i);
+            const std::string de_ce = j && j->verdict != Outcome::Correct ? escapat_marcaj(unde_difera(*j), false) : "";
+            out +=
+                "<td class=\"" + std::string(s) + "\" title=\"" + s + (de_ce.empty() ? "" : ": " + de_ce) + "\">" + p;
+            if (!de_ce.empty())
+                out += "<small>" + de_ce + "</small>";
+            out += "</td>";
         }
-        out += "<td class=\"total\">" + std::to_string(r.total()) + " / 100</td></tr>\n";
+        out += "<td class=\"total\">" + std::to_string(r.total()) + " / " + std::to_string(maxim) + "</td></tr>\n";
     }
     out += R"(</tbody>
 </table>
-<p class="legenda"><span class="corect">corect</span><span class="jumatate">jumatate: doar lungimea corecta</span><span class="gresit">gresit</span><span class="lipsa">lipsa: niciun raspuns</span><span class="nejudecat">nejudecat: fara raspunsul comisiei</span></p>
+<p class="legenda"><span class="corect">corect</span><span class="jumatate">jumatate: doar lungimea corecta</span><span class="gresit">gresit</span><span class="lipsa">lipsa: niciun raspuns</span><span class="nejudecat">nejudecat: fara raspunsul comisiei</span><span class="eroare">eroare: testul nu a putut fi judecat</span></p>
 </body>
 </html>
 )";
     return out;
+}
+
+std::string json(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c,
+                 const antet_pagina& a)
+{
+    using std::to_string;
+    std::string out =
+        "{\n  \"titlu\": " + sir_json(a.titlu) + ",\n  \"data\": " + sir_json(a.data) + ",\n  \"teste\": [";
+    for (std::size_t i = 0; i < teste.size(); ++i)
+        out += std::string(i ? "," : "") + "\n    {\"id\": " + sir_json(teste[i]) +
+            ", \"maxim\": " + to_string(puncte_test(numar_test(teste[i].c_str()))) + "}";
+    out += "\n  ],\n  \"concurenti\": [";
+    const std::vector<int> l = locuri(c);
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        const rezultate_concurent& r = c[k];
+        out += std::string(k ? "," : "") + "\n    {\"nume\": " + sir_json(r.nume) + ", \"loc\": " + to_string(l[k]) +
+            ", \"total\": " + to_string(r.total()) + ", \"teste\": [";
+        for (std::size_t i = 0; i < r.stari.size(); ++i) {
+            out += std::string(i ? "," : "") + "\n      {\"id\": " + sir_json(teste[i]) +
+                ", \"puncte\": " + (r.puncte[i] ? to_string(*r.puncte[i]) : "null") +
+                ", \"stare\": " + sir_json(cuvant(r.stari[i]));
+            const Rezultat* j = judecata(r, i);
+            if (j && (j->verdict == Outcome::Partial || (j->verdict == Outcome::Incorrect && !j->fara_raspuns)))
+                out += ", \"diferenta\": {\"pozitie\": " + to_string(j->pozitie) +
+                    ", \"asteptat\": " + to_string(j->asteptat) + ", \"gasit\": " + to_string(j->gasit) + "}";
+            else
+                out += ", \"diferenta\": null";
+            out += ", \"explicatie\": " + (j ? sir_json(unde_difera(*j)) : std::string("null")) + "}";
+        }
+        out += "\n    ]}";
+    }
+    return out + "\n  ]\n}\n";
 }
 
 std::string tabel(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c)
@@ -276,5 +397,5 @@ std::string tabel(const std::vector<std::string>& teste, const std::vector<rezul
         out += "  ";
         out += aliniat(std::to_string(r.total()), 5, true) + "\n";
     }
-    return out;
+    return out + "\n- lipsa: niciun raspuns   ? nejudecat, sau o problema (mai jos)\n";
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "comparare.hpp"
+
 /// What `judeca` was asked: `COMMITTEE_DIR CONTESTANT_DIR... [-o RESULTS_DIR] [-j JOBS]
 /// [-t SECONDS] [--checker CHECKER]`, the options anywhere.
 struct optiuni_judeca {
@@ -19,6 +21,8 @@ struct optiuni_judeca {
     unsigned fire = 0;      ///< 0: one a core
     unsigned secunde = 10;  ///< the time limit of one checker run
     std::string checker;    ///< empty: the checker beside judeca
+    std::string titlu;      ///< the page's title (--titlu); empty: none
+    bool liniste = false;   ///< -q: nothing on standard output
 };
 optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente);
 
@@ -45,8 +49,21 @@ struct rezultate_concurent {
     std::string nume;  ///< the folder's name, as UTF-8
     std::vector<stare_test> stari;
     std::vector<std::optional<int>> puncte;  ///< the score line; none when the run wrote none
+    /// The same judgement made in judeca itself, with where the answer departs; none where the
+    /// test was not judged, or its answer is missing. Empty: none for any test.
+    std::vector<std::optional<Rezultat>> judecati = {};
     int total() const;
 };
+
+/// Whether the judgement `r` made in judeca says what the checker's report `s` said.
+bool se_potriveste(stare_test s, const Rezultat& r);
+
+/// Where an answer departs from the committee's, in words: "lungimea corecta; intersectia 6
+/// difera: asteptat 32, gasit 33".
+std::string unde_difera(const Rezultat& r);
+
+/// The words of each state, for the page, the JSON and the legend: "corect", "lipsa"...
+const char* cuvant(stare_test s);
 
 /// The contestants ranked: by total, highest first, then by name. Each entry is an index
 /// into `c` and its place; equal totals share a place (1, 1, 3).
@@ -56,15 +73,30 @@ struct loc {
 };
 std::vector<loc> clasament(const std::vector<rezultate_concurent>& c);
 
-/// One row per contestant: the name, the points of each test (empty where no score line was
-/// written) and the total; a name with a comma, a quote or a line end quoted, and one that a
+/// One row per contestant, in the order given: the name, the points of each test (`-` for a
+/// missing answer, empty where no score line was written: not judged, or a problem), the
+/// total and the place; a name with a comma, a quote or a line end quoted, and one that a
 /// spreadsheet would take for a formula (it begins with = + - @, a tab or a carriage return)
 /// quoted after a leading apostrophe. CR LF line ends.
 std::string csv(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c);
 
-/// The results as one static page, readable offline and with no script: the ranking, a cell a
-/// test marked right, half, wrong, missing or not judged, the totals out of 100.
-std::string html(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c);
+/// What the page shows above the ranking.
+struct antet_pagina {
+    std::string titlu;  ///< empty: none beyond "Clasament"
+    std::string data;   ///< when the contest was judged, as the page shows it
+};
 
-/// The ranking as a plain table for the console.
+/// The results as one static page, readable offline and with no script: the ranking, each
+/// test's maximum, a cell a test marked right, half, wrong, missing or not judged, with where
+/// the answer departs, the totals out of 100.
+std::string html(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c,
+                 const antet_pagina& a = {});
+
+/// The results for programs, as JSON: every test with its maximum, every contestant in the
+/// order given with its place, total and, per test, the points, the state and where the answer
+/// departs.
+std::string json(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c,
+                 const antet_pagina& a = {});
+
+/// The ranking as a plain table for the console, with a legend of its marks.
 std::string tabel(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c);

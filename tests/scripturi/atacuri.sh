@@ -14,6 +14,8 @@
 #
 #   atacuri.sh <dir of judeca and checker> <scratch dir>
 set -euo pipefail
+# The page and the JSON carry the day the contest was judged: one fixed day, for every run.
+export SOURCE_DATE_EPOCH=1766534400
 bin=$(realpath "$1")
 lucru=$(realpath -m "$2")
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -27,10 +29,10 @@ esec=0
 greseste() { echo "FAIL: $*"; esec=1; }
 # No scratch folder of judeca's is left behind.
 fara_resturi() { [ -z "$(ls -A "$TMPDIR")" ] || greseste "$1: left in TMPDIR: $(ls "$TMPDIR")"; }
-# The CSV row of a contestant, without the line end.
-rand() { tr -d '\r' < "$1/rezultate.csv" | grep -F -- "$2" | head -1; }
+# The CSV row of a contestant, without its place and the line end.
+rand() { tr -d '\r' < "$1/rezultate.csv" | grep -F -- "$2" | head -1 | sed 's/,[0-9]*$//'; }
 plin='2,4,6,6,8,10,14,14,16,20,100'
-gol='0,0,0,0,0,0,0,0,0,0,0'
+gol='-,-,-,-,-,-,-,-,-,-,0'
 
 cp -r "$src/examples/comisie" comisie
 
@@ -72,13 +74,13 @@ grep -q '^  inauntru: dosarul .* este in dosarul comisiei; toate raspunsurile li
     greseste "the folder inside the committee's is not listed"
 [ "$(rand r legatura,)" = "legatura,$gol" ] || greseste "the link scored: $(rand r legatura,)"
 [ "$(rand r inauntru,)" = "inauntru,$gol" ] || greseste "the folder inside the committee's scored"
-[ "$(tr -d '\r' < r/rezultate.csv | head -1)" = "concurent,1,2,3,4,5,6,7,8,9,10,total" ] ||
+[ "$(tr -d '\r' < r/rezultate.csv | head -1)" = "concurent,1,2,3,4,5,6,7,8,9,10,total,loc" ] ||
     greseste "a contestant named rezultate.csv clobbered it"
 grep -q '<!DOCTYPE html>' r/rezultate.html || greseste "a contestant named rezultate.html clobbered it"
 [ "$(rand r rezultate.csv,)" = "rezultate.csv,$plin" ] || greseste "rezultate.csv the contestant"
 [ -f r/concurenti/rezultate.html/punctaj.txt ] || greseste "rezultate.html the contestant has no score file"
 for n in '=1+1' '@SUM(1+1)' '-2+3'; do
-    grep -qxF "\"'$n\",$plin" <(tr -d '\r' < r/rezultate.csv) || greseste "the CSV cell $n is not neutralised"
+    grep -qxF "\"'$n\",$plin,1" <(tr -d '\r' < r/rezultate.csv) || greseste "the CSV cell $n is not neutralised"
 done
 grep -qF $'rau\xef\xbf\xbd\xef\xbf\xbd,' r/rezultate.csv || greseste "invalid UTF-8 is not U+FFFD in the CSV"
 grep -qF $'rau\xef\xbf\xbd\xef\xbf\xbd<' r/rezultate.html || greseste "invalid UTF-8 is not U+FFFD in the page"

@@ -13,6 +13,8 @@
 #
 #   concurs.sh <dir of judeca and checker> <scratch dir>
 set -euo pipefail
+# The page and the JSON carry the day the contest was judged: one fixed day, for every run.
+export SOURCE_DATE_EPOCH=1766534400
 bin=$(realpath "$1")
 lucru=$(realpath -m "$2")
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -92,20 +94,48 @@ la_fel_ca "r1/concurenti/drept/11.txt" comisie_lipsa || greseste "test 11 withou
 LC_ALL=C grep -q $'\xcd' r1/concurenti/jumatate/7.txt || greseste "the report is not code page 437"
 grep -q '═' r1/concurenti/jumatate/7.utf8.txt || greseste "the UTF-8 copy has no ═"
 
-# The CSV, one row per contestant in the order given, names quoted where they must be.
-asteptat='concurent,1,2,3,4,5,6,7,8,9,10,11,total
-drept,2,4,6,6,8,10,14,14,16,20,,100
-jumatate,1,2,3,3,4,5,7,7,8,10,,50
-gresit,0,0,0,0,0,0,0,0,0,0,,0
-"Ion, ""Popescu""",0,0,0,0,0,0,14,0,0,0,,14
-<b>&x,0,0,0,3,0,0,0,0,0,0,,3
-Ștefan Țânțăreanu,2,4,6,6,8,10,14,14,0,0,,64
-absent,0,0,0,0,0,0,0,0,0,0,,0'
+# The CSV, one row per contestant in the order given, names quoted where they must be, "-" for
+# a missing answer, an empty cell for test 11 (not judged), the total and the place.
+asteptat='concurent,1,2,3,4,5,6,7,8,9,10,11,total,loc
+drept,2,4,6,6,8,10,14,14,16,20,,100,1
+jumatate,1,2,3,3,4,5,7,7,8,10,,50,3
+gresit,0,0,0,0,0,0,0,0,0,0,,0,6
+"Ion, ""Popescu""",-,-,-,-,-,-,14,-,-,-,,14,4
+<b>&x,0,0,0,3,-,-,-,-,-,-,,3,5
+Ștefan Țânțăreanu,2,4,6,6,8,10,14,14,-,-,,64,2
+absent,-,-,-,-,-,-,-,-,-,-,,0,6'
 [ "$(tr -d '\r' < r1/rezultate.csv)" = "$asteptat" ] || { greseste "rezultate.csv:"; cat r1/rezultate.csv; }
+# The JSON for programs: every contestant, its place, and where a half-right answer departs (the
+# first intersection, which the fixture moved by 1000), the same the page shows in its cell.
+python3 - r1/rezultate.json <<'PY' || greseste "rezultate.json: $(cat r1/rezultate.json | head -c 400)"
+import json, sys
+j = json.load(open(sys.argv[1], encoding="utf-8"))
+c = {x["nume"]: x for x in j["concurenti"]}
+assert [t["maxim"] for t in j["teste"]] == [2, 4, 6, 6, 8, 10, 14, 14, 16, 20, 0], j["teste"]
+assert c["drept"]["loc"] == 1 and c["drept"]["total"] == 100
+t7 = c["jumatate"]["teste"][6]
+assert t7["stare"] == "jumatate" and t7["puncte"] == 7 and t7["diferenta"]["pozitie"] == 1, t7
+assert t7["diferenta"]["gasit"] == t7["diferenta"]["asteptat"] + 1000, t7
+assert c["absent"]["teste"][0] == {"id": "1", "puncte": 0, "stare": "lipsa", "diferenta": None, "explicatie": None}
+assert c["drept"]["teste"][10]["puncte"] is None and c["drept"]["teste"][10]["stare"] == "nejudecat"
+assert j["data"] == "2025-12-24", j["data"]
+PY
+grep -q '<small>lungimea corecta; intersectia 1 difera: asteptat ' r1/rezultate.html ||
+    greseste "the page does not say where the half-right answer departs"
 grep -q '<td class="nume">&lt;b&gt;&amp;x</td>' r1/rezultate.html || greseste "the page does not escape <b>&x"
 grep -q '<td class="nume">Ion, &quot;Popescu&quot;</td>' r1/rezultate.html || greseste "the page does not escape the quotes"
 grep -q 'Ștefan Țânțăreanu' r1/rezultate.html || greseste "the page lost the diacritics"
 grep -q 'rezultate.html' r1.iesire || greseste "judeca does not say where the page is"
+
+# A folder of contestants' folders names them all, in name order; -q writes nothing on
+# standard output.
+mkdir toti
+cp -r gresit drept toti/
+rc=0
+"$bin/judeca" comisie toti/ -o r-toti -q > toti.iesire 2> toti.erori || rc=$?
+[ "$rc" = 0 ] && [ ! -s toti.iesire ] || greseste "a folder of contestants: exit $rc, $(cat toti.iesire toti.erori)"
+[ "$(tr -d '\r' < r-toti/rezultate.csv | cut -d, -f1 | paste -sd' ')" = "concurent drept gresit" ] ||
+    greseste "a folder of contestants: $(cat r-toti/rezultate.csv)"
 
 # Errors: a clear message, exit status 2, nothing written.
 verifica_eroare() {  # <what> <results dir> <args...>

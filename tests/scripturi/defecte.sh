@@ -23,6 +23,8 @@
 #
 #   defecte.sh <dir of judeca and checker> <scratch dir> [sanitized: ON|OFF]
 set -euo pipefail
+# The page and the JSON carry the day the contest was judged: one fixed day, for every run.
+export SOURCE_DATE_EPOCH=1766534400
 bin=$(realpath "$1")
 lucru=$(realpath -m "$2")
 sanitizat=${3:-OFF}
@@ -252,7 +254,8 @@ else:
     if primit[0] != asteptat[0] or [x[0] for x in primit] != [x[0] for x in asteptat]:
         gresit.append("the CSV has other rows or columns")
     else:
-        ids = asteptat[0][1:-1]
+        # Columns: the name, a test each, the total, the place; "-" a missing answer (0 points).
+        ids = asteptat[0][1:-2]
         for a, p in zip(asteptat[1:], primit[1:]):
             e = a[0]
             for k, id in enumerate(ids, 1):
@@ -265,11 +268,11 @@ else:
                 for nume in (id + ".txt", id + ".utf8.txt"):
                     if citeste(runda, "concurenti", e, nume) != citeste(curat, "concurenti", e, nume):
                         gresit.append(f"{e}: {nume} is not the clean run's")
-            if p[-1] != str(sum(int(x) for x in p[1:-1] if x)):
-                gresit.append(f"{e}: the total {p[-1]} is not the sum of {p[1:-1]}")
+            if p[-2] != str(sum(int(x) for x in p[1:-2] if x not in ("", "-"))):
+                gresit.append(f"{e}: the total {p[-2]} is not the sum of {p[1:-2]}")
             if e not in elevi:
                 # The score file: the clean run's lines, without those of the listed tests.
-                linii = [f"{a[k]}\r\n" for k, id in enumerate(ids, 1) if (e, id) not in teste]
+                linii = [f"{'0' if a[k] == '-' else a[k]}\r\n" for k, id in enumerate(ids, 1) if (e, id) not in teste]
                 if citeste(runda, "concurenti", e, "punctaj.txt") != ("".join(linii).encode() if linii else None):
                     gresit.append(f"{e}: punctaj.txt is not the clean run's without the listed tests")
 if rc == 0:

@@ -111,13 +111,17 @@ class Tabel(html.parser.HTMLParser):
 t = Tabel()
 t.feed(dom)
 with open(os.path.join(rezultate, "rezultate.csv"), newline="", encoding="utf-8") as f:
-    randuri_csv = list(csv.reader(f))[1:]
-asteptat = sorted(((int(r[-1]), r[0]) for r in randuri_csv), key=lambda x: (-x[0], x[1].encode()))
+    antet, *randuri_csv = list(csv.reader(f))
+total, loc = antet.index("total"), antet.index("loc")
+asteptat = sorted(((int(r[total]), r[0]) for r in randuri_csv), key=lambda x: (-x[0], x[1].encode()))
 gasit = [(int(r[-1].split("/")[0]), r[1]) for r in t.randuri]
 if gasit != asteptat:
     print(f"FAIL: the page ranks {gasit}, the CSV gives {asteptat}")
     esec = 1
 locuri = [int(r[0]) for r in t.randuri]
+if sorted(locuri) != sorted(int(r[loc]) for r in randuri_csv):
+    print(f"FAIL: the page's places {locuri} are not the CSV's")
+    esec = 1
 for i in range(1, len(locuri)):
     egal = gasit[i][0] == gasit[i - 1][0]
     if locuri[i] != (locuri[i - 1] if egal else i + 1):

@@ -93,10 +93,10 @@ TEST(Csv, NumeleCitateDoarUndeTrebuie)
         concurent("<b>&x", {1, 2}),
     };
     EXPECT_EQ(csv({"1", "2"}, c),
-              "concurent,1,2,total\r\n"
-              "\"Ion, \"\"Popescu\"\"\",2,4,6\r\n"
-              "Ștefan,0,,0\r\n"
-              "<b>&x,1,2,3\r\n");
+              "concurent,1,2,total,loc\r\n"
+              "\"Ion, \"\"Popescu\"\"\",2,4,6,1\r\n"
+              "Ștefan,-,,0,3\r\n"
+              "<b>&x,1,2,3,2\r\n");
 }
 
 // A cell that begins as a formula would in a spreadsheet is text after an apostrophe; the
@@ -112,13 +112,13 @@ TEST(Csv, FormuleNeutralizate)
         concurent("a=1", {2}),
     };
     EXPECT_EQ(csv({"=1"}, c),
-              "concurent,\"'=1\",total\r\n"
-              "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",2,2\r\n"
-              "\"'@SUM(1+1)\",2,2\r\n"
-              "\"'+1\",2,2\r\n"
-              "\"'-1\",2,2\r\n"
-              "\"'\tx\",2,2\r\n"
-              "a=1,2,2\r\n");
+              "concurent,\"'=1\",total,loc\r\n"
+              "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",2,2,1\r\n"
+              "\"'@SUM(1+1)\",2,2,1\r\n"
+              "\"'+1\",2,2,1\r\n"
+              "\"'-1\",2,2,1\r\n"
+              "\"'\tx\",2,2,1\r\n"
+              "a=1,2,2,1\r\n");
 }
 
 TEST(Html, NumeleScapateCeluleleMarcate)
@@ -133,7 +133,10 @@ TEST(Html, NumeleScapateCeluleleMarcate)
     EXPECT_EQ(p.find("<b>&x"), std::string::npos);
     EXPECT_NE(p.find("<td class=\"jumatate\" title=\"jumatate\">2</td>"), std::string::npos);
     EXPECT_NE(p.find("<td class=\"lipsa\" title=\"lipsa\">0</td>"), std::string::npos);
-    EXPECT_NE(p.find("<td class=\"total\">4 / 100</td>"), std::string::npos);
+    // Tests 1 and 2 are worth 2 and 4: the maximum is theirs.
+    EXPECT_NE(p.find("<tr class=\"maxim\"><th></th><th>maxim</th><th>2</th><th>4</th><th>6</th></tr>"),
+              std::string::npos);
+    EXPECT_NE(p.find("<td class=\"total\">4 / 6</td>"), std::string::npos);
     EXPECT_EQ(p.find("<script"), std::string::npos);
     EXPECT_NE(p.find("<meta charset=\"utf-8\">"), std::string::npos);
 }
@@ -147,7 +150,9 @@ TEST(Tabel, ColoaneAliniateSiLipsaVizibila)
     EXPECT_EQ(tabel({"1", "10"}, c),
               "Loc  Concurent   1  10  Total\n"
               "1    Ștefan      -  14     14\n"
-              "2    ab          2   ?      2\n");
+              "2    ab          2   ?      2\n"
+              "\n"
+              "- lipsa: niciun raspuns   ? nejudecat, sau o problema (mai jos)\n");
 }
 
 TEST(Tabel, ControaleleNumelorScapate)
@@ -155,8 +160,92 @@ TEST(Tabel, ControaleleNumelorScapate)
     const std::vector<rezultate_concurent> c = {concurent("a\x1b[2J", {2})};
     EXPECT_EQ(tabel({"1"}, c),
               "Loc  Concurent   1  Total\n"
-              "1    a\\x1b[2J    2      2\n");
+              "1    a\\x1b[2J    2      2\n"
+              "\n"
+              "- lipsa: niciun raspuns   ? nejudecat, sau o problema (mai jos)\n");
 }
+
+// Where an answer departs, with the page's title and date: in the cell and in the JSON.
+TEST(Html, TitluDataSiUndeDifera)
+{
+    const Rezultat jum{.verdict = Outcome::Partial, .punctaj = 7, .pozitie = 6, .asteptat = 32, .gasit = 33};
+    const rezultate_concurent r{"ana", {stare_test::jumatate}, {7}, {jum}};
+    const std::string p = html({"7"}, {r}, {.titlu = "ONI <2026>", .data = "2026-12-24"});
+    EXPECT_NE(p.find("<title>ONI &lt;2026&gt; \u2014 clasament</title>"), std::string::npos);
+    EXPECT_NE(p.find("<p class=\"data\">Judecat la 2026-12-24</p>"), std::string::npos);
+    EXPECT_NE(p.find("<td class=\"jumatate\" title=\"jumatate: lungimea corecta; intersectia 6 difera: asteptat 32, "
+                     "gasit 33\">7<small>lungimea corecta; intersectia 6 difera: asteptat 32, gasit 33</small></td>"),
+              std::string::npos);
+}
+
+TEST(Json, TotulPentruPrograme)
+{
+    const Rezultat jum{.verdict = Outcome::Partial, .punctaj = 7, .pozitie = 6, .asteptat = 32, .gasit = 33};
+    const std::vector<rezultate_concurent> c = {
+        {"a\"\\\x01", {stare_test::jumatate, stare_test::lipsa}, {7, 0}, {jum, std::nullopt}},
+        {"b", {stare_test::corect, stare_test::necunoscut}, {14, std::nullopt}, {}},
+    };
+    EXPECT_EQ(
+        json({"7", "x"}, c, {.titlu = "T", .data = "2026-12-24"}),
+        "{\n"
+        "  \"titlu\": \"T\",\n"
+        "  \"data\": \"2026-12-24\",\n"
+        "  \"teste\": [\n"
+        "    {\"id\": \"7\", \"maxim\": 14},\n"
+        "    {\"id\": \"x\", \"maxim\": 0}\n"
+        "  ],\n"
+        "  \"concurenti\": [\n"
+        "    {\"nume\": \"a\\\"\\\\\\u0001\", \"loc\": 2, \"total\": 7, \"teste\": [\n"
+        "      {\"id\": \"7\", \"puncte\": 7, \"stare\": \"jumatate\", \"diferenta\": {\"pozitie\": 6, \"asteptat\": "
+        "32, "
+        "\"gasit\": 33}, \"explicatie\": \"lungimea corecta; intersectia 6 difera: asteptat 32, gasit 33\"},\n"
+        "      {\"id\": \"x\", \"puncte\": 0, \"stare\": \"lipsa\", \"diferenta\": null, \"explicatie\": null}\n"
+        "    ]},\n"
+        "    {\"nume\": \"b\", \"loc\": 1, \"total\": 14, \"teste\": [\n"
+        "      {\"id\": \"7\", \"puncte\": 14, \"stare\": \"corect\", \"diferenta\": null, \"explicatie\": null},\n"
+        "      {\"id\": \"x\", \"puncte\": null, \"stare\": \"eroare\", \"diferenta\": null, \"explicatie\": null}\n"
+        "    ]}\n"
+        "  ]\n"
+        "}\n");
+}
+
+struct caz_potrivire {
+    const char* nume;
+    stare_test s;
+    Rezultat r;
+    bool potrivit;
+    std::string de_ce;
+};
+
+// judeca's own judgement against the checker's report, and its words for where it departs.
+// clang-format off
+const caz_potrivire cazuri_potrivire[] = {
+    {"corect", stare_test::corect, {.verdict = Outcome::Correct, .pozitie = 3}, true,
+     "lungimea si toate cele 3 intersectii sunt corecte"},
+    {"jumatate_ultima_valoare", stare_test::jumatate,
+     {.verdict = Outcome::Partial, .pozitie = 2, .asteptat = 5, .gasit = 1, .concurent_terminat = true}, true,
+     "lungimea corecta; intersectia 2 difera: asteptat 5, gasit 1 (ultima valoare data)"},
+    {"gresit", stare_test::gresit, {.verdict = Outcome::Incorrect, .asteptat = 12, .gasit = 13}, true,
+     "lungimea difera: asteptat 12, gasit 13"},
+    {"fara_numar", stare_test::gresit, fara_raspuns(), true, "raspunsul nu contine niciun numar"},
+    {"comisie_invalida", stare_test::nejudecat, {.verdict = Outcome::CommitteeInvalid}, true,
+     "raspunsul comisiei nu contine niciun numar"},
+    {"raportul_spune_corect", stare_test::corect, {.verdict = Outcome::Partial, .pozitie = 1, .asteptat = 1, .gasit = 2},
+     false, "lungimea corecta; intersectia 1 difera: asteptat 1, gasit 2"},
+    {"lipsa_cu_raspuns", stare_test::lipsa, {.verdict = Outcome::Correct, .pozitie = 1}, false,
+     "lungimea si toate cele 1 intersectii sunt corecte"},
+};
+// clang-format on
+
+class Potrivire : public testing::TestWithParam<caz_potrivire> {};
+
+TEST_P(Potrivire, CuRaportul)
+{
+    EXPECT_EQ(se_potriveste(GetParam().s, GetParam().r), GetParam().potrivit);
+    EXPECT_EQ(unde_difera(GetParam().r), GetParam().de_ce);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, Potrivire, testing::ValuesIn(cazuri_potrivire), nume_rand);
 
 struct caz_optiuni {
     const char* nume;
@@ -167,6 +256,8 @@ struct caz_optiuni {
     std::string rezultate;
     unsigned fire;
     unsigned secunde = 10;
+    std::string titlu = "";
+    bool liniste = false;
 };
 
 // clang-format off
@@ -181,6 +272,8 @@ const caz_optiuni cazuri_optiuni[] = {
     {"timp", {"com", "ana", "-t", "30"}, "", "com", {"ana"}, "rezultate", 0, 30},
     {"t_zero", {"com", "ana", "-t", "0"}, "-t cere un numar de secunde, de la 1 la 86400: 0", "", {}, "", 0},
     {"t_prea_mare", {"com", "ana", "-t", "86401"}, "-t cere un numar de secunde, de la 1 la 86400: 86401", "", {}, "", 0},
+    {"liniste_si_titlu", {"-q", "com", "ana", "--titlu", "ONI 2026"}, "", "com", {"ana"}, "rezultate", 0, 10, "ONI 2026", true},
+    {"titlu_fara_valoare", {"com", "ana", "--titlu"}, "Optiunea --titlu cere o valoare.", "", {}, "", 0},
     {"t_fractie", {"com", "ana", "-t", "1.5"}, "-t cere un numar de secunde, de la 1 la 86400: 1.5", "", {}, "", 0},
     {"necunoscuta", {"com", "ana", "-x"}, "Optiune necunoscuta: -x", "", {}, "", 0},
 };
@@ -199,6 +292,8 @@ TEST_P(Optiuni, Citite)
         EXPECT_EQ(o.rezultate, c.rezultate);
         EXPECT_EQ(o.fire, c.fire);
         EXPECT_EQ(o.secunde, c.secunde);
+        EXPECT_EQ(o.titlu, c.titlu);
+        EXPECT_EQ(o.liniste, c.liniste);
     }
 }
 
