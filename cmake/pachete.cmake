@@ -63,6 +63,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 if(NOT WIN32)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    # The .tar.gz without the /usr.
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/arhive.cmake)
 endif()
 set(CPACK_SET_DESTDIR OFF)
 include(CPack)
