@@ -5,12 +5,21 @@
 # out as the README says: one top folder named as the archive, the programs in its bin/, the
 # manual pages in share/man/man1, the documents in share/doc.
 #
+# With --lansator, the build is another Linux's (ARM64) and made only its .tar.gz: that one is
+# checked the same way, its checker run under the emulator given (qemu).
+#
 #   pachete.sh <source dir> <release build dir> <scratch dir> [wine64]
+#   pachete.sh <source dir> <ARM64 build dir> <scratch dir> --lansator <emulator>
 set -euo pipefail
 src=$(realpath "$1")
 rel=$(realpath "$2")
 lucru=$(realpath -m "$3")
 wine=${4:-}
+lansator=
+if [ "$wine" = --lansator ]; then
+    lansator=$5
+    wine=
+fi
 rm -rf "$lucru"
 mkdir -p "$lucru"
 esec=0
@@ -60,6 +69,11 @@ tgz=$(ls "$rel"/*.tar.gz 2>/dev/null || true)
 if [ "$(printf '%s\n' "$tgz" | grep -c .)" != 1 ]; then
     echo "FAIL: not one .tar.gz in $rel: '$tgz' (cpack makes it, as the workflow does before its tests)"
     exit 1
+fi
+if [ -n "$lansator" ]; then
+    verifica_arhiva "$tgz" "$lansator"
+    [ "$esec" = 0 ] && echo "package: the .tar.gz is laid out as the README says and judges the example: 66"
+    exit "$esec"
 fi
 
 deb=$(ls "$rel"/*.deb)
