@@ -63,6 +63,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 if(NOT WIN32)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    # The .tar.gz without the /usr.
+    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/arhive.cmake)
 endif()
 set(CPACK_SET_DESTDIR OFF)
 include(CPack)
@@ -85,4 +87,12 @@ if(CHECKER_PACHETE AND NOT WIN32)
         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripturi/pachete.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
             ${PROJECT_BINARY_DIR}/pachete-test "${WINE64}")
     set_tests_properties(pachete PROPERTIES TIMEOUT 600)
+elseif(CHECKER_TESTS AND CMAKE_CROSSCOMPILING AND NOT WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
+    # Another Linux's build (ARM64) makes its .tar.gz alone, before its tests as the workflow
+    # runs them; the archive is tested as the release's is, its programs under the emulator.
+    enable_testing()
+    add_test(NAME pachete
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/scripturi/pachete.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+            ${PROJECT_BINARY_DIR}/pachete-test --lansator ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_tests_properties(pachete PROPERTIES TIMEOUT 300)
 endif()

@@ -104,6 +104,26 @@ if(EXISTS "${CAZ}/setup")
                 return()
             endif()
             set(ca_utilizator "${SETPRIV}" --reuid=65534 --regid=65534 --clear-groups)
+            # setpriv starts the program with root's rights still, in the scratch folder root
+            # entered; from then on the user has its own. Under a folder closed to others (a
+            # checkout in a home folder of mode 0700) an emulator then cannot open the checker,
+            # and qemu exits 1 saying nothing; and a scratch folder the user cannot search keeps
+            # the checker from its files. Neither is the checker's fault: the user must first
+            # search the scratch folder and run the checker there as the case does.
+            execute_process(COMMAND ${ca_utilizator} test -x .
+                WORKING_DIRECTORY "${LUCRU}" RESULT_VARIABLE r OUTPUT_QUIET ERROR_QUIET TIMEOUT 20)
+            if(NOT r EQUAL 0)
+                sari("uid 65534 cannot search the scratch folder ${LUCRU}")
+                return()
+            endif()
+            set(porneste ${LANSATOR} "${CHECKER}" --version)
+            execute_process(COMMAND ${ca_utilizator} ${porneste}
+                WORKING_DIRECTORY "${LUCRU}" OUTPUT_VARIABLE versiune RESULT_VARIABLE r ERROR_QUIET TIMEOUT 20)
+            if(NOT r EQUAL 0 OR versiune STREQUAL "")
+                list(JOIN porneste " " porneste)
+                sari("uid 65534 cannot run '${porneste}' (exit status ${r}, no version printed): is a folder above it closed to other users?")
+                return()
+            endif()
         elseif(fel MATCHES "^(scurt|eroare_citire)$")
             find_program(STRACE strace)
             if(NOT STRACE OR MOD)

@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
 # The release packages as a user installs them: lintian on the .deb reports no error; the
 # .deb unpacked (dpkg-deb -x), the .tar.gz unpacked and the Windows .zip unpacked (under Wine)
-# each judge the bundled example, 66 points; the manual pages lint clean.
+# each judge the bundled example, 66 points; the manual pages lint clean. The .tar.gz is laid
+# out as the README says: one top folder named as the archive, the programs in its bin/, the
+# manual pages in share/man/man1, the documents in share/doc.
+#
+# With --lansator, the build is another Linux's (ARM64) and made only its .tar.gz: that one is
+# checked the same way, its checker run under the emulator given (qemu).
 #
 #   pachete.sh <source dir> <release build dir> <scratch dir> [wine64]
+#   pachete.sh <source dir> <ARM64 build dir> <scratch dir> --lansator <emulator>
 set -euo pipefail
 src=$(realpath "$1")
 rel=$(realpath "$2")
 lucru=$(realpath -m "$3")
 wine=${4:-}
+lansator=
+if [ "$wine" = --lansator ]; then
+    lansator=$5
+    wine=
+fi
 rm -rf "$lucru"
 mkdir -p "$lucru"
 esec=0
@@ -26,8 +37,46 @@ judeca_exemplul() {  # <checker> [emulator]
     tr -d '\r' < "$d/punctaj.txt" | paste -sd+ | bc
 }
 
+# The .tar.gz unpacked in a folder of its own, then used from another: its layout, its
+# checker on the example, and (on this machine) its judeca with the checker beside it.
+verifica_arhiva() {  # <.tar.gz> [emulator]
+    local sus d p
+    sus=$(basename "$1" .tar.gz)
+    d="$lucru/tgz"
+    mkdir "$d"
+    tar -xzf "$1" -C "$d"
+    [ "$(ls -A "$d")" = "$sus" ] || greseste "the .tar.gz holds $(ls -A "$d" | paste -sd' '), not $sus alone"
+    [ "$(ls -A "$d/$sus" | paste -sd' ')" = "bin share" ] ||
+        greseste "the .tar.gz's $sus holds $(ls -A "$d/$sus" | paste -sd' '), not bin and share"
+    for p in checker judeca checker-testlib checker-icpc checker-cms; do
+        [ -f "$d/$sus/bin/$p" ] && [ -x "$d/$sus/bin/$p" ] || greseste "the .tar.gz has no $sus/bin/$p"
+        [ -f "$d/$sus/share/man/man1/$p.1.gz" ] || greseste "the .tar.gz has no $sus/share/man/man1/$p.1.gz"
+    done
+    for p in README.md LICENSE copyright; do
+        [ -f "$d/$sus/share/doc/tulbixa-checker/$p" ] || greseste "the .tar.gz has no $sus/share/doc/tulbixa-checker/$p"
+    done
+    [ "$(judeca_exemplul "$d/$sus/bin/checker" ${2:+"$2"})" = 66 ] || greseste "the .tar.gz's bin/checker does not give 66"
+    [ "$(${2:+"$2"} "$d/$sus/bin/checker" --version)" = "checker 1.0.0" ] || greseste "the .tar.gz's bin/checker --version"
+    # judeca starts the checker itself, which the kernel runs only for this machine: under an
+    # emulator (no binfmt_misc entry for it) judeca is left out.
+    if [ -z "${2:-}" ]; then
+        "$d/$sus/bin/judeca" "$src/examples/comisie" "$src/examples/concurent" -o "$lucru/tgz-rezultate" > /dev/null &&
+            grep -q "^concurent,.*,66" "$lucru/tgz-rezultate/rezultate.csv" || greseste "the .tar.gz's bin/judeca does not give 66"
+    fi
+}
+
+tgz=$(ls "$rel"/*.tar.gz 2>/dev/null || true)
+if [ "$(printf '%s\n' "$tgz" | grep -c .)" != 1 ]; then
+    echo "FAIL: not one .tar.gz in $rel: '$tgz' (cpack makes it, as the workflow does before its tests)"
+    exit 1
+fi
+if [ -n "$lansator" ]; then
+    verifica_arhiva "$tgz" "$lansator"
+    [ "$esec" = 0 ] && echo "package: the .tar.gz is laid out as the README says and judges the example: 66"
+    exit "$esec"
+fi
+
 deb=$(ls "$rel"/*.deb)
-tgz=$(ls "$rel"/*.tar.gz)
 if command -v lintian > /dev/null; then
     lintian --tag-display-limit 0 "$deb" > "$lucru/lintian.txt" 2>&1 || true
     if grep -q '^E:' "$lucru/lintian.txt"; then greseste "lintian: $(grep '^E:' "$lucru/lintian.txt")"; fi
@@ -45,10 +94,7 @@ done
 grep -q "^concurent,.*,66" "$lucru/deb-rezultate/rezultate.csv" || greseste "the .deb's judeca does not give 66"
 [ "$("$lucru/deb/usr/bin/checker" --version)" = "checker 1.0.0" ] || greseste "the .deb's checker --version"
 
-mkdir "$lucru/tgz"
-tar -xzf "$tgz" -C "$lucru/tgz"
-chk=$(find "$lucru/tgz" -path '*/bin/checker' | head -n 1)
-[ -n "$chk" ] && [ "$(judeca_exemplul "$chk")" = 66 ] || greseste "the .tar.gz's checker does not give 66"
+verifica_arhiva "$tgz"
 
 for f in "$src"/docs/man/*.1; do
     if command -v mandoc > /dev/null; then
