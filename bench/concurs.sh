@@ -3,7 +3,9 @@
 # committee would write around the checker (the README's, with its fixes), side by side in
 # rounds that turn their order; figures are medians over the rounds.
 #
-#   concurs.sh <judeca> <checker> <source dir> <out dir> [contestants] [rounds]
+#   concurs.sh <judeca> <checker> <source dir> <lansari> <out dir> [contestants] [rounds]
+#
+# lansari, the floor, starts the checker as many times with posix_spawn and nothing else.
 #
 # The contest: the example committee's ten answers; contestant k gets the committee's own
 # answers, the example contestant's, or those with some answers missing, by k modulo 4.
@@ -19,9 +21,10 @@ fi
 judeca=$(realpath "$1")
 checker=$(realpath "$2")
 src=$(realpath "$3")
-iesire=$(realpath -m "$4")
-n=${5:-1000}
-runde=${6:-3}
+lansari=$(realpath "$4")
+iesire=$(realpath -m "$5")
+n=${6:-1000}
+runde=${7:-3}
 lucru="$iesire/concurs"
 rm -rf "$lucru"
 mkdir -p "$lucru/concurenti"
@@ -64,6 +67,15 @@ bucla() {
     done
     cd "$lucru"
 }
+# The floor: the same number of checker runs, spawned one after another and nothing else.
+gol() {
+    local s="$lucru/gol"
+    rm -rf "$s"
+    mkdir -p "$s"
+    cp "$lucru"/comisie/*.out "$s/"
+    cp "$src/examples/concurent/7.out" "$s/tulbixa.out"
+    "$lansari" "$checker" "$s" $((n * 10))
+}
 cu_judeca() {  # <jobs>
     rm -rf "$lucru/rez"
     "$judeca" "$lucru/comisie" "$lucru"/concurenti/* -o "$lucru/rez" -j "$1" --checker "$checker"
@@ -71,17 +83,23 @@ cu_judeca() {  # <jobs>
 
 nuclee=$(nproc)
 declare -A t=()
-comenzi=(judeca_toate judeca_1 bucla)
+comenzi=(judeca_toate judeca_1 bucla gol)
+declare -A raport_gol=()
 for r in $(seq "$runde"); do
-    for i in 0 1 2; do
-        c=${comenzi[$(((i + r) % 3))]}
+    for i in 0 1 2 3; do
+        c=${comenzi[$(((i + r) % 4))]}
         case $c in
             judeca_toate) t[$c]+="$(durata cu_judeca "$nuclee") " ;;
-            judeca_1) t[$c]+="$(durata cu_judeca 1) " ;;
+            judeca_1) u=$(durata cu_judeca 1); t[$c]+="$u " ; raport_gol[$r]+="j$u " ;;
             bucla) t[$c]+="$(durata bucla) " ;;
+            gol) u=$(durata gol); t[$c]+="$u " ; raport_gol[$r]+="g$u " ;;
         esac
     done
 done
+# judeca -j 1 against the bare runs, as the median of the rounds' ratios.
+raporturi=$(for r in $(seq "$runde"); do
+    awk -v l="${raport_gol[$r]}" 'BEGIN { n = split(l, a, " "); for (i = 1; i <= n; i++) { v = substr(a[i], 2); if (substr(a[i], 1, 1) == "j") j = v; else g = v }; printf "%.4f\n", j / g }'
+done | mediana)
 # The loop and judeca must agree on every contestant's score file.
 for f in "$lucru"/bucla-rezultate/*.txt; do
     cmp -s "$f" "$lucru/rez/concurenti/$(basename "$f" .txt)/punctaj.txt" || { echo "FAIL: $(basename "$f" .txt) differs"; exit 1; }
@@ -95,6 +113,8 @@ bucla_us=$(med bucla)
     echo "| judeca -j $nuclee (all cores) | $(sec "$(med judeca_toate)") | $(awk -v a="$bucla_us" -v b="$(med judeca_toate)" 'BEGIN { printf "%.2f", a / b }') |"
     echo "| judeca -j 1 | $(sec "$(med judeca_1)") | $(awk -v a="$bucla_us" -v b="$(med judeca_1)" 'BEGIN { printf "%.2f", a / b }') |"
     echo "| per-test loop (cp and checker in a shell) | $(sec "$bucla_us") | 1.00 |"
+    echo "| the bare runs alone (posix_spawn of the checker, nothing else) | $(sec "$(med gol)") | $(awk -v a="$bucla_us" -v b="$(med gol)" 'BEGIN { printf "%.2f", a / b }') |"
     echo ""
+    echo "judeca -j 1 / the bare runs: $(printf '%.2f' "$raporturi") (target ≤ 1.3), the median of the rounds' ratios."
     echo "Medians of $runde rounds on $nuclee cores; every contestant's punctaj.txt is the same both ways."
 } | tee "$iesire/concurs.md"

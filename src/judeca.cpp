@@ -20,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <string>
@@ -95,28 +96,46 @@ struct test_de_judecat {
     std::chrono::milliseconds limita;
 };
 
-// Removes `p` and all it holds; empty when it is gone, else why not. One directory is open at
-// a time (its names are read, then it is closed), so that a tight descriptor limit, which
-// std::filesystem::remove_all meets one level down, cannot leave a scratch folder behind.
+// Removes what folder `d` holds, but the names `pastrate`; empty when done, else why not. One
+// directory is open at a time (its names are read, then it is closed), so that a tight
+// descriptor limit, which std::filesystem::remove_all meets one level down, cannot leave a
+// scratch folder behind.
+std::string sterge_continut(const fs::path& d, std::initializer_list<std::string_view> pastrate = {})
+{
+    std::error_code ec;
+    std::vector<fs::path> continut;
+    for (fs::directory_iterator i(d, ec), sf; !ec && i != sf; i.increment(ec))
+        if (std::find(pastrate.begin(), pastrate.end(), i->path().filename().string()) == pastrate.end())
+            continut.push_back(i->path());
+    if (ec)
+        return ec.message();
+    for (const fs::path& f : continut) {
+        if (fs::is_directory(fs::symlink_status(f, ec)))
+            if (std::string e = sterge_continut(f); !e.empty())
+                return e;
+        if (fs::remove(f, ec); ec)
+            return ec.message();
+    }
+    return "";
+}
+
+// Removes `p` and all it holds; empty when it is gone, else why not.
 std::string sterge_tot(const fs::path& p)
 {
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(p, ec);
     if (!fs::exists(st))
         return "";
-    if (fs::is_directory(st)) {
-        std::vector<fs::path> continut;
-        for (fs::directory_iterator i(p, ec), sf; !ec && i != sf; i.increment(ec))
-            continut.push_back(i->path());
-        if (ec)
-            return ec.message();
-        for (const fs::path& f : continut)
-            if (std::string e = sterge_tot(f); !e.empty())
-                return e;
-    }
+    if (fs::is_directory(st))
+        if (std::string e = sterge_continut(p); !e.empty())
+            return e;
     fs::remove(p, ec);
     return ec ? ec.message() : "";
 }
+
+// Empties the scratch folder `d` for the next run: everything in it goes but the files that a
+// run writes over (its output, its errors, the score file).
+std::string goleste(const fs::path& d) { return sterge_continut(d, {".iesire", ".erori", "punctaj.txt"}); }
 
 // The checker's score line appended by a run: what `dupa` holds past `inainte`.
 std::optional<int> linie_adaugata(const std::string& inainte, const std::string& dupa)
@@ -182,10 +201,10 @@ std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, 
         if (st != platforma::stare_deschidere::deschis && !platforma::absent(st))
             return "raspunsul " + pentru_terminal(fok) + " nu poate fi pregatit: " + platforma::text_eroare(cod);
     }
-    if (punctaj) {
-        if (std::string e = scrie_fisier(d / "punctaj.txt", *punctaj); !e.empty())
-            return "punctaj.txt " + e;
-    }
+    // Before the contestant's first run there is none yet; an empty one is the same to the
+    // checker, which opens it for appending either way, and it is written over, not made anew.
+    if (std::string e = scrie_fisier(d / "punctaj.txt", punctaj.value_or("")); !e.empty())
+        return "punctaj.txt " + e;
     const platforma::sfarsit_rulare sf =
         platforma::ruleaza(t.checker, {id}, d.string(), (d / ".iesire").string(), (d / ".erori").string(), t.limita);
     std::string motiv;
@@ -245,19 +264,20 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
     const fs::path dest = rezultate / c.nume;
     const test_de_judecat t{comisie, dest, checker, limita};
     std::optional<std::string> punctaj;
+    // One scratch folder for all the contestant's tests: emptied before each, but for the files
+    // that every run writes over. Creating a file where one was just removed is what costs most
+    // on ext4 (its search of recently deleted inodes), so they are kept.
+    const fs::path d = lucru;
+    std::error_code ec;
+    fs::create_directories(d, ec);
     for (const std::string& id : teste) {
-        const fs::path d = lucru / id;
-        std::error_code ec;
         stare_test s = stare_test::necunoscut;
         std::optional<int> p;
         std::optional<Rezultat> j;
-        // A folder that an earlier test could not remove is emptied now, or the test is not run.
-        std::string e = sterge_tot(d);
-        if (!e.empty())
+        std::string e = ec ? "dosarul de lucru nu poate fi creat: " + ec.message() : goleste(d);
+        if (!e.empty() && !ec)
             e = "dosarul de lucru nu poate fi golit: " + e;
-        else if (fs::create_directories(d, ec); ec)
-            e = "dosarul de lucru nu poate fi creat: " + ec.message();
-        else
+        if (e.empty())
             e = judeca_test(c, id, d, t, punctaj, s, p, j);
         if (!e.empty()) {
             if (platforma::intrerupere() != 0)
@@ -270,9 +290,8 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
         c.r.stari.push_back(s);
         c.r.puncte.push_back(p);
         c.r.judecati.push_back(j);
-        // What is left now is removed before the next test, or at the end.
-        (void)sterge_tot(d);
     }
+    (void)sterge_tot(d);
     // The score file as the per-test loop leaves it.
     if (punctaj) {
         if (std::string e = scrie_fisier(dest / "punctaj.txt", *punctaj); !e.empty())

@@ -70,12 +70,11 @@ for c in $(seq -w 40); do
 done
 
 # The wrapper. Its draw depends on the round, the contestant (judeca numbers the scratch
-# folder's parent after it) and the test, not on the order the runs come in.
+# folder after it) and the test, not on the order the runs come in.
 marcaj=$lucru/invelis
 cat > invelis <<'EOF'
 #!/usr/bin/env bash
-d=${PWD%/*}
-RANDOM=$(( (DEFECTE_RUNDA * 100 + 10#${d##*/}) * 100 + 10#$1 ))
+RANDOM=$(( (DEFECTE_RUNDA * 100 + 10#${PWD##*/}) * 100 + 10#$1 ))
 : $RANDOM
 k=$((RANDOM % 200))
 ((k >= DEFECTE_PRAG)) || k=199
