@@ -3,7 +3,8 @@
 // The one place that knows the operating system: the console, the files of a run and the
 // programs it starts. Its sides: platforma_posix.cpp (Linux and other POSIX systems),
 // platforma_windows.cpp, and platforma_standard.cpp in the C++ standard library alone, for
-// the single source file that Polygon compiles (files and output only).
+// the single source file that Polygon compiles (files and output only). Every argument, path
+// and name that it takes or gives is UTF-8 text; the Windows side speaks UTF-16 to the system.
 
 #include <chrono>
 #include <cstddef>
@@ -35,7 +36,7 @@ void curata_ecran();
 void scrie_text(std::string_view text);
 
 /// Writes the user's bytes (the identifier) to standard output, every line feed as CR LF and
-/// nothing else changed. A Windows console shows them in the ANSI code page they came in.
+/// nothing else changed. A Windows console shows them as the UTF-8 that they are.
 void scrie_octeti_crlf(std::string_view text);
 
 /// Writes the program's own text to standard error, every line feed as CR LF and nothing else
