@@ -19,6 +19,12 @@
 
 namespace platforma {
 
+/// Replaces `argc` and `argv` by the program's arguments as UTF-8, read again on Windows from
+/// its UTF-16 command line, where `main` gets them in the ANSI code page, which loses every
+/// letter that it lacks; elsewhere they are the bytes they came as, and are left. Call it
+/// first: what it gives lives until the program ends.
+void citeste_argumente(int& argc, char**& argv);
+
 /// Readies the process for a run, before it opens anything: standard input, output and error
 /// that are closed are opened on the null device (so that no file of the run takes their
 /// place); a file-size limit makes a write fail instead of killing the program; and the

@@ -90,6 +90,8 @@ int deschide_obisnuit(const char* nume, int steaguri, stare_deschidere& s, int& 
 
 }  // namespace
 
+void citeste_argumente(int&, char**&) {}
+
 void porneste()
 {
     // A descriptor 0, 1 or 2 left closed by whoever started us would be the next file opened,

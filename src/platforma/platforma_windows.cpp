@@ -12,6 +12,9 @@
 #include "codare.hpp"
 #include "platforma_windows.hpp"
 
+// After windows.h, which it needs.
+#include <shellapi.h>
+
 namespace platforma {
 
 namespace {
@@ -79,6 +82,25 @@ OVERLAPPED zona_zavor()
 }
 
 }  // namespace
+
+void citeste_argumente(int& argc, char**& argv)
+{
+    // Split by the C runtime's rules, which the command line of `ruleaza` is quoted for.
+    int n = 0;
+    wchar_t** w = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (!w)
+        return;
+    static std::vector<std::string> texte;
+    static std::vector<char*> v;
+    for (int i = 0; i < n; ++i)
+        texte.push_back(din_utf16(w[i]));
+    LocalFree(w);
+    for (std::string& t : texte)
+        v.push_back(t.data());
+    v.push_back(nullptr);
+    argc = n;
+    argv = v.data();
+}
 
 void porneste()
 {
