@@ -291,6 +291,20 @@ std::string dosar_nepotrivit(const fs::path& dosar, const fs::path& comisie)
     return "";
 }
 
+// The contestants' folders that the arguments name. No shell of Windows expands a wildcard, so
+// judeca does there; a pattern that matches no folder is a problem, and names no contestant.
+std::vector<std::string> dosare_concurenti(const std::vector<std::string>& argumente, std::string& probleme)
+{
+    std::vector<std::string> dosare;
+    for (const std::string& a : argumente) {
+        const std::vector<std::string> d = platforma::extinde(a);
+        if (d.empty())
+            probleme += "  " + pentru_terminal(a) + ": niciun dosar nu se potriveste\n";
+        dosare.insert(dosare.end(), d.begin(), d.end());
+    }
+    return dosare;
+}
+
 int esec(const std::string& mesaj)
 {
     platforma::scrie_eroare_crlf(mesaj);
@@ -341,15 +355,17 @@ int main(int argc, char** argv)
         return esec("Dosarul comisiei " + pentru_terminal(o.comisie) + " nu contine niciun raspuns (ID.out).\n");
     const std::vector<std::string> teste = ordoneaza_teste(ids);
 
-    std::vector<concurent> c(o.concurenti.size());
+    std::string probleme;
+    const std::vector<std::string> concurenti = dosare_concurenti(o.concurenti, probleme);
+    std::vector<concurent> c(concurenti.size());
     for (std::size_t i = 0; i < c.size(); ++i) {
-        c[i].dosar = cale(o.concurenti[i]);
+        c[i].dosar = cale(concurenti[i]);
         c[i].nume = nume_dosar(c[i].dosar);
         c[i].r.nume = utf8(c[i].nume);
         for (std::size_t k = 0; k < i; ++k)
             if (c[k].nume == c[i].nume)
-                return esec("Doi concurenti au acelasi nume: " + pentru_terminal(o.concurenti[k]) + " si " +
-                            pentru_terminal(o.concurenti[i]) + ".\n");
+                return esec("Doi concurenti au acelasi nume: " + pentru_terminal(concurenti[k]) + " si " +
+                            pentru_terminal(concurenti[i]) + ".\n");
     }
     const fs::path rezultate = cale(o.rezultate);
     const bool rezultate_noi = !fs::exists(rezultate, ec);
@@ -382,7 +398,6 @@ int main(int argc, char** argv)
         return esec("Dosarul rezultatelor " + pentru_terminal(o.rezultate) + " nu poate fi creat: " + ec.message() +
                     ".\n");
     }
-    std::string probleme;
     for (concurent& x : c) {
         std::error_code e;
         if (const std::string de_ce = dosar_nepotrivit(x.dosar, comisie); !de_ce.empty()) {

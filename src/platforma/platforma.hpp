@@ -25,6 +25,13 @@ namespace platforma {
 /// first: what it gives lives until the program ends.
 void citeste_argumente(int& argc, char**& argv);
 
+/// The paths that the argument `a` stands for, in a list of folders. On Windows, whose shells
+/// expand no wildcard, an `a` with `*` or `?` in its last component is a pattern: it stands
+/// for every folder that matches it (never `.` or `..`), each as `a` up to that component and
+/// then the folder's name, in the order of their bytes, and for none when none matches. Any
+/// other `a`, and every one on POSIX, whose shell has expanded the patterns, stands for itself.
+std::vector<std::string> extinde(const std::string& a);
+
 /// Readies the process for a run, before it opens anything: standard input, output and error
 /// that are closed are opened on the null device (so that no file of the run takes their
 /// place); a file-size limit makes a write fail instead of killing the program; and the

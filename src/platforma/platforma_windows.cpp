@@ -102,6 +102,28 @@ void citeste_argumente(int& argc, char**& argv)
     argv = v.data();
 }
 
+std::vector<std::string> extinde(const std::string& a)
+{
+    // The last component begins after the last separator, or after a drive's colon.
+    const std::size_t sep = a.find_last_of("\\/:");
+    const std::size_t inceput = sep == std::string::npos ? 0 : sep + 1;
+    if (a.find_first_of("*?", inceput) == std::string::npos)
+        return {a};
+    std::vector<std::string> gasite;
+    WIN32_FIND_DATAW d;
+    HANDLE h = FindFirstFileW(in_utf16(a).c_str(), &d);
+    if (h == INVALID_HANDLE_VALUE)
+        return gasite;
+    do {
+        const std::wstring_view nume = d.cFileName;
+        if ((d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && nume != L"." && nume != L"..")
+            gasite.push_back(a.substr(0, inceput) + din_utf16(nume));
+    } while (FindNextFileW(h, &d));
+    FindClose(h);
+    std::sort(gasite.begin(), gasite.end());
+    return gasite;
+}
+
 void porneste()
 {
     DWORD mod = 0;
