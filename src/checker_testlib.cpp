@@ -36,6 +36,7 @@ const char* const ajutor =
 
 int main(int argc, char** argv)
 {
+    platforma::citeste_argumente(argc, argv);
     // Before anything else: nothing is cleared, opened or created.
     if (raspunde_informativ(argc, argv, "checker-testlib", ajutor))
         return 0;

@@ -44,11 +44,23 @@ namespace {
 const char* const utilizare = "Utilizare: judeca DOSAR_COMISIE DOSAR_CONCURENT... [-o DOSAR_REZULTATE] [-j FIRE] "
                               "[-t SECUNDE] [--checker CHECKER]\n";
 
+// A path from UTF-8 text, and a path's text as UTF-8, as the platform layer takes it. A narrow
+// string alone would be read, on Windows, in the ANSI code page.
+fs::path cale(std::string_view s)
+{
+    return fs::path(std::u8string_view(reinterpret_cast<const char8_t*>(s.data()), s.size()));
+}
+std::string sir(const fs::path& p)
+{
+    const std::u8string u = p.u8string();
+    return std::string(reinterpret_cast<const char*>(u.data()), u.size());
+}
+
 // The whole of a file, or none when it could not be read to its end; `motiv` says why.
 std::optional<std::string> citeste_tot(const fs::path& p, std::string& motiv)
 {
     std::string s;
-    fisier f = fisier::citire(p.string().c_str());
+    fisier f = fisier::citire(sir(p).c_str());
     if (!f) {
         motiv = f.motiv();
         return std::nullopt;
@@ -66,18 +78,14 @@ std::optional<std::string> citeste_tot(const fs::path& p, std::string& motiv)
 // Creates the file `p` holding `text`; empty when it is written whole, else why not.
 std::string scrie_fisier(const fs::path& p, std::string_view text)
 {
-    fisier f = fisier::creare(p.string().c_str());
+    fisier f = fisier::creare(sir(p).c_str());
     if (f && f.scrie(text) && f.inchide())
         return "";
-    return "nu poate fi scris " + pentru_terminal(p.filename().string()) + ": " + f.motiv();
+    return "nu poate fi scris " + pentru_terminal(sir(p.filename())) + ": " + f.motiv();
 }
 
 // A path's text as UTF-8, for the page and the CSV.
-std::string utf8(const fs::path& p)
-{
-    const std::u8string u = p.u8string();
-    return utf8_valid({reinterpret_cast<const char*>(u.data()), u.size()});
-}
+std::string utf8(const fs::path& p) { return utf8_valid(sir(p)); }
 
 // One contestant's folder and where its results go.
 struct concurent {
@@ -105,7 +113,7 @@ std::string sterge_continut(const fs::path& d, std::initializer_list<std::string
     std::error_code ec;
     std::vector<fs::path> continut;
     for (fs::directory_iterator i(d, ec), sf; !ec && i != sf; i.increment(ec))
-        if (std::find(pastrate.begin(), pastrate.end(), i->path().filename().string()) == pastrate.end())
+        if (std::find(pastrate.begin(), pastrate.end(), sir(i->path().filename())) == pastrate.end())
             continut.push_back(i->path());
     if (ec)
         return ec.message();
@@ -168,8 +176,8 @@ std::optional<int> puncte_stare(stare_test s, const std::string& id)
 // none where there is no answer to judge. `motiv` says why, when one of them cannot be read.
 std::optional<Rezultat> judeca_aici(const fs::path& d, const std::string& id, std::string& motiv)
 {
-    fisier fok = fisier::citire((d / (id + ".out")).string().c_str());
-    fisier fconc = fisier::citire((d / "tulbixa.out").string().c_str());
+    fisier fok = fisier::citire(sir(d / cale(id + ".out")).c_str());
+    fisier fconc = fisier::citire(sir(d / "tulbixa.out").c_str());
     if (!fok || !fconc)
         return std::nullopt;
     const Rezultat r = judeca_perechea(fok, fconc, numar_test(id.c_str()));
@@ -192,12 +200,12 @@ std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, 
     // The committee's folder is the committee's own: links in it are followed. The
     // contestant's is written by the contestant's program: only a regular file counts.
     const auto st_comisie =
-        platforma::pune_fisier((t.comisie / fok).string().c_str(), (d / fok).string().c_str(), true, cod);
+        platforma::pune_fisier(sir(t.comisie / cale(fok)).c_str(), sir(d / cale(fok)).c_str(), true, cod);
     if (st_comisie != platforma::stare_deschidere::deschis && !platforma::absent(st_comisie))
         return "raspunsul comisiei nu poate fi pregatit: " + platforma::text_eroare(cod);
     if (c.citibil) {
         const auto st =
-            platforma::pune_fisier((c.dosar / fok).string().c_str(), (d / "tulbixa.out").string().c_str(), false, cod);
+            platforma::pune_fisier(sir(c.dosar / cale(fok)).c_str(), sir(d / "tulbixa.out").c_str(), false, cod);
         if (st != platforma::stare_deschidere::deschis && !platforma::absent(st))
             return "raspunsul " + pentru_terminal(fok) + " nu poate fi pregatit: " + platforma::text_eroare(cod);
     }
@@ -206,7 +214,7 @@ std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, 
     if (std::string e = scrie_fisier(d / "punctaj.txt", punctaj.value_or("")); !e.empty())
         return "punctaj.txt " + e;
     const platforma::sfarsit_rulare sf =
-        platforma::ruleaza(t.checker, {id}, d.string(), (d / ".iesire").string(), (d / ".erori").string(), t.limita);
+        platforma::ruleaza(t.checker, {id}, sir(d), sir(d / ".iesire"), sir(d / ".erori"), t.limita);
     std::string motiv;
     if (!sf.bun()) {
         std::string e = "checker-ul " + sf.text();
@@ -241,13 +249,13 @@ std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, 
     j = judeca_aici(d, id, motiv);
     if (!motiv.empty())
         return "raspunsurile nu pot fi recitite: " + motiv;
-    const bool cu_comisie = fs::exists(d / (id + ".out"));
+    const bool cu_comisie = fs::exists(d / cale(id + ".out"));
     if (j ? !se_potriveste(s, *j) : s != (cu_comisie ? stare_test::lipsa : stare_test::nejudecat))
         return std::string("judecata din judeca (") + (j ? unde_difera(*j) : "niciun raspuns") +
             ") nu se potriveste cu raportul checker-ului (" + cuvant(s) + ")";
-    if (std::string e = scrie_fisier(t.rezultate / (id + ".txt"), *raport); !e.empty())
+    if (std::string e = scrie_fisier(t.rezultate / cale(id + ".txt"), *raport); !e.empty())
         return "raportul " + e;
-    if (std::string e = scrie_fisier(t.rezultate / (id + ".utf8.txt"), cp437_in_utf8(*raport)); !e.empty())
+    if (std::string e = scrie_fisier(t.rezultate / cale(id + ".utf8.txt"), cp437_in_utf8(*raport)); !e.empty())
         return "raportul " + e;
     if (dupa)
         punctaj = dupa;
@@ -372,6 +380,20 @@ std::vector<fs::path> concurenti_din(const fs::path& dosar)
     return dosare;
 }
 
+// The contestants' folders that the arguments name. No shell of Windows expands a wildcard, so
+// judeca does there; a pattern that matches no folder is a problem, and names no contestant.
+std::vector<std::string> dosare_concurenti(const std::vector<std::string>& argumente, std::string& probleme)
+{
+    std::vector<std::string> dosare;
+    for (const std::string& a : argumente) {
+        const std::vector<std::string> d = platforma::extinde(a);
+        if (d.empty())
+            probleme += "  " + pentru_terminal(a) + ": niciun dosar nu se potriveste\n";
+        dosare.insert(dosare.end(), d.begin(), d.end());
+    }
+    return dosare;
+}
+
 int esec(const std::string& mesaj)
 {
     platforma::scrie_eroare_crlf(mesaj);
@@ -397,6 +419,7 @@ const char* const ajutor =
 
 int main(int argc, char** argv)
 {
+    platforma::citeste_argumente(argc, argv);
     // Before anything else: nothing is cleared, opened or created.
     if (raspunde_informativ(argc, argv, "judeca", ajutor))
         return 0;
@@ -408,14 +431,14 @@ int main(int argc, char** argv)
 
     // Everything is checked before anything is written.
     std::error_code ec;
-    const fs::path comisie = o.comisie;
+    const fs::path comisie = cale(o.comisie);
     if (!fs::is_directory(comisie, ec))
         return esec("Dosarul comisiei " + pentru_terminal(o.comisie) + " nu exista.\n");
     std::vector<std::string> ids;
     for (fs::directory_iterator i(comisie, ec), sf; !ec && i != sf; i.increment(ec)) {
         const fs::path n = i->path().filename();
         if (n.extension() == ".out" && !n.stem().empty())
-            ids.push_back(n.stem().string());
+            ids.push_back(sir(n.stem()));
     }
     if (ec)
         return esec("Dosarul comisiei " + pentru_terminal(o.comisie) + " nu poate fi citit: " + ec.message() + ".\n");
@@ -423,9 +446,11 @@ int main(int argc, char** argv)
         return esec("Dosarul comisiei " + pentru_terminal(o.comisie) + " nu contine niciun raspuns (ID.out).\n");
     const std::vector<std::string> teste = ordoneaza_teste(ids);
 
+    // Wildcards first (Windows), then a folder of all contestants' folders.
+    std::string probleme;
     std::vector<fs::path> numiti;
-    for (const std::string& d : o.concurenti)
-        for (fs::path& x : concurenti_din(d))
+    for (const std::string& d : dosare_concurenti(o.concurenti, probleme))
+        for (fs::path& x : concurenti_din(cale(d)))
             numiti.push_back(std::move(x));
     std::vector<concurent> c(numiti.size());
     for (std::size_t i = 0; i < c.size(); ++i) {
@@ -437,19 +462,19 @@ int main(int argc, char** argv)
                 return esec("Doi concurenti au acelasi nume: " + pentru_terminal(utf8(c[k].dosar)) + " si " +
                             pentru_terminal(utf8(c[i].dosar)) + ".\n");
     }
-    const fs::path rezultate = o.rezultate;
+    const fs::path rezultate = cale(o.rezultate);
     const bool rezultate_noi = !fs::exists(rezultate, ec);
     if (!rezultate_noi && (!fs::is_directory(rezultate, ec) || !fs::is_empty(rezultate, ec)))
         return esec("Dosarul rezultatelor " + pentru_terminal(o.rezultate) +
                     " exista deja; alegeti altul cu -o sau stergeti-l.\n");
     std::string checker = o.checker;
     if (checker.empty()) {
-        const fs::path eu = platforma::cale_program();
-        checker = (eu.parent_path() / ("checker" + eu.extension().string())).string();
+        const fs::path eu = cale(platforma::cale_program());
+        checker = sir(eu.parent_path() / cale("checker" + sir(eu.extension())));
     }
-    if (!fs::is_regular_file(checker, ec))
+    if (!fs::is_regular_file(cale(checker), ec))
         return esec("Nu gasesc checker-ul: " + pentru_terminal(checker) + " (dati-l cu --checker).\n");
-    checker = fs::absolute(checker).string();
+    checker = sir(fs::absolute(cale(checker)));
     // The scratch folder, in TMPDIR: one that is missing or is no folder is the judge's to mend.
     const fs::path tmp = fs::temp_directory_path(ec);
     if (ec)
@@ -457,7 +482,7 @@ int main(int argc, char** argv)
     std::random_device zar;
     const fs::path lucru = tmp / ("judeca-" + std::to_string(zar()) + std::to_string(zar()));
     if (!fs::create_directory(lucru, ec))
-        return esec("Dosarul de lucru " + pentru_terminal(lucru.string()) +
+        return esec("Dosarul de lucru " + pentru_terminal(utf8(lucru)) +
                     " nu poate fi creat: " + (ec ? ec.message() : "exista deja") + ".\n");
     // From here an interruption kills the runs and is cleaned up after, never half-published.
     platforma::opreste_la_intrerupere();
@@ -468,7 +493,6 @@ int main(int argc, char** argv)
         return esec("Dosarul rezultatelor " + pentru_terminal(o.rezultate) + " nu poate fi creat: " + ec.message() +
                     ".\n");
     }
-    std::string probleme;
     for (concurent& x : c) {
         std::error_code e;
         if (const std::string de_ce = dosar_nepotrivit(x.dosar, comisie); !de_ce.empty()) {

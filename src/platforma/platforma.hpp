@@ -3,7 +3,8 @@
 // The one place that knows the operating system: the console, the files of a run and the
 // programs it starts. Its sides: platforma_posix.cpp (Linux and other POSIX systems),
 // platforma_windows.cpp, and platforma_standard.cpp in the C++ standard library alone, for
-// the single source file that Polygon compiles (files and output only).
+// the single source file that Polygon compiles (files and output only). Every argument, path
+// and name that it takes or gives is UTF-8 text; the Windows side speaks UTF-16 to the system.
 
 #include <chrono>
 #include <cstddef>
@@ -17,6 +18,19 @@
 #include "sursa.hpp"
 
 namespace platforma {
+
+/// Replaces `argc` and `argv` by the program's arguments as UTF-8, read again on Windows from
+/// its UTF-16 command line, where `main` gets them in the ANSI code page, which loses every
+/// letter that it lacks; elsewhere they are the bytes they came as, and are left. Call it
+/// first: what it gives lives until the program ends.
+void citeste_argumente(int& argc, char**& argv);
+
+/// The paths that the argument `a` stands for, in a list of folders. On Windows, whose shells
+/// expand no wildcard, an `a` with `*` or `?` in its last component is a pattern: it stands
+/// for every folder that matches it (never `.` or `..`), each as `a` up to that component and
+/// then the folder's name, in the order of their bytes, and for none when none matches. Any
+/// other `a`, and every one on POSIX, whose shell has expanded the patterns, stands for itself.
+std::vector<std::string> extinde(const std::string& a);
 
 /// Readies the process for a run, before it opens anything: standard input, output and error
 /// that are closed are opened on the null device (so that no file of the run takes their
@@ -35,7 +49,7 @@ void curata_ecran();
 void scrie_text(std::string_view text);
 
 /// Writes the user's bytes (the identifier) to standard output, every line feed as CR LF and
-/// nothing else changed. A Windows console shows them in the ANSI code page they came in.
+/// nothing else changed. A Windows console shows them as the UTF-8 that they are.
 void scrie_octeti_crlf(std::string_view text);
 
 /// Writes the program's own text to standard error, every line feed as CR LF and nothing else

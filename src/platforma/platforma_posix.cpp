@@ -90,6 +90,10 @@ int deschide_obisnuit(const char* nume, int steaguri, stare_deschidere& s, int& 
 
 }  // namespace
 
+void citeste_argumente(int&, char**&) {}
+
+std::vector<std::string> extinde(const std::string& a) { return {a}; }
+
 void porneste()
 {
     // A descriptor 0, 1 or 2 left closed by whoever started us would be the next file opened,

@@ -25,6 +25,9 @@ void scrie_tot(std::FILE* f, std::string_view s)
 
 }  // namespace
 
+// The standard library knows the arguments only as main gets them.
+void citeste_argumente(int&, char**&) {}
+
 void porneste() {}
 
 void curata_ecran() {}

@@ -1,5 +1,6 @@
 // The platform layer's Windows side: the console, files by handle with an append lock, hard
-// links, and the programs started, each in a job object under a time limit.
+// links, and the programs started, each in a job object under a time limit. It speaks to the
+// system in UTF-16 alone (the wide functions), converting from and to UTF-8 at each call.
 
 #include "platforma.hpp"
 
@@ -11,6 +12,9 @@
 #include "codare.hpp"
 #include "platforma_windows.hpp"
 
+// After windows.h, which it needs.
+#include <shellapi.h>
+
 namespace platforma {
 
 namespace {
@@ -19,6 +23,31 @@ bool consola = false;  // standard output is a console, which takes characters
 
 HANDLE hh(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
 std::intptr_t ih(HANDLE h) { return reinterpret_cast<std::intptr_t>(h); }
+
+// UTF-8 text as UTF-16, for the system; a byte that is not UTF-8 becomes U+FFFD.
+std::wstring in_utf16(std::string_view s)
+{
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
+    return w;
+}
+
+// The system's UTF-16 text as UTF-8.
+std::string din_utf16(std::wstring_view w)
+{
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string s(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+// Whether `nume` is a directory, for the failures that Windows reports as access denied.
+bool e_director(const std::wstring& nume)
+{
+    const DWORD a = GetFileAttributesW(nume.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 // Writes all of `s` to `h`, as far as the handle takes it.
 void scrie_tot(HANDLE h, std::string_view s)
@@ -53,6 +82,47 @@ OVERLAPPED zona_zavor()
 }
 
 }  // namespace
+
+void citeste_argumente(int& argc, char**& argv)
+{
+    // Split by the C runtime's rules, which the command line of `ruleaza` is quoted for.
+    int n = 0;
+    wchar_t** w = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (!w)
+        return;
+    static std::vector<std::string> texte;
+    static std::vector<char*> v;
+    for (int i = 0; i < n; ++i)
+        texte.push_back(din_utf16(w[i]));
+    LocalFree(w);
+    for (std::string& t : texte)
+        v.push_back(t.data());
+    v.push_back(nullptr);
+    argc = n;
+    argv = v.data();
+}
+
+std::vector<std::string> extinde(const std::string& a)
+{
+    // The last component begins after the last separator, or after a drive's colon.
+    const std::size_t sep = a.find_last_of("\\/:");
+    const std::size_t inceput = sep == std::string::npos ? 0 : sep + 1;
+    if (a.find_first_of("*?", inceput) == std::string::npos)
+        return {a};
+    std::vector<std::string> gasite;
+    WIN32_FIND_DATAW d;
+    HANDLE h = FindFirstFileW(in_utf16(a).c_str(), &d);
+    if (h == INVALID_HANDLE_VALUE)
+        return gasite;
+    do {
+        const std::wstring_view nume = d.cFileName;
+        if ((d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && nume != L"." && nume != L"..")
+            gasite.push_back(a.substr(0, inceput) + din_utf16(nume));
+    } while (FindNextFileW(h, &d));
+    FindClose(h);
+    std::sort(gasite.begin(), gasite.end());
+    return gasite;
+}
 
 void porneste()
 {
@@ -93,12 +163,9 @@ void scrie_octeti_crlf(std::string_view text)
         scrie_tot(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::neschimbat));
         return;
     }
-    // The user's text came in the ANSI code page; a console shows it in its own characters.
-    const std::string t = codifica(text, codare::neschimbat);
-    const int n = MultiByteToWideChar(CP_ACP, 0, t.data(), static_cast<int>(t.size()), nullptr, 0);
-    std::u16string u(static_cast<std::size_t>(n), u'\0');
-    MultiByteToWideChar(CP_ACP, 0, t.data(), static_cast<int>(t.size()), reinterpret_cast<wchar_t*>(u.data()), n);
-    scrie_consola(u);
+    // The user's text is UTF-8, as the arguments are held; a console shows its characters.
+    const std::wstring w = in_utf16(codifica(text, codare::neschimbat));
+    scrie_consola(std::u16string(w.begin(), w.end()));
 }
 
 void scrie_eroare_crlf(std::string_view text)
@@ -113,7 +180,8 @@ void scrie_octeti(canal c, std::string_view bytes)
 
 fisier fisier::citire(const char* nume)
 {
-    HANDLE h = CreateFileA(nume, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    const std::wstring w = in_utf16(nume);
+    HANDLE h = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD e = GetLastError();
@@ -121,12 +189,10 @@ fisier fisier::citire(const char* nume)
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
         case ERROR_INVALID_NAME: return esec(stare_deschidere::lipsa, 0);
-        case ERROR_ACCESS_DENIED: {
+        case ERROR_ACCESS_DENIED:
             // Opening a directory as a file is refused as access denied.
-            const DWORD a = GetFileAttributesA(nume);
-            const bool dir = a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-            return dir ? esec(stare_deschidere::director, 0) : esec(stare_deschidere::fara_drept, static_cast<int>(e));
-        }
+            return e_director(w) ? esec(stare_deschidere::director, 0)
+                                 : esec(stare_deschidere::fara_drept, static_cast<int>(e));
         default: return esec(stare_deschidere::alta, static_cast<int>(e));
         }
     }
@@ -143,13 +209,14 @@ fisier fisier::citire(const char* nume)
 fisier fisier::adaugare(const char* nume)
 {
     // Appending only: every write goes to the end of the file.
-    HANDLE h = CreateFileA(nume, FILE_APPEND_DATA | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::wstring w = in_utf16(nume);
+    HANDLE h =
+        CreateFileW(w.c_str(), FILE_APPEND_DATA | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD e = GetLastError();
         // A directory in the file's place is refused as access denied; say what it is.
-        const DWORD a = GetFileAttributesA(nume);
-        if (e == ERROR_ACCESS_DENIED && a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY))
+        if (e == ERROR_ACCESS_DENIED && e_director(w))
             return esec(stare_deschidere::director, 0);
         return esec(stare_deschidere::alta, static_cast<int>(e));
     }
@@ -157,7 +224,7 @@ fisier fisier::adaugare(const char* nume)
     {
         // Appends from several runs are not atomic on every file system: a lock on one byte
         // past any real end, taken through a second handle, lets them go one at a time.
-        HANDLE z = CreateFileA(nume, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        HANDLE z = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         f.zavor = z == INVALID_HANDLE_VALUE ? -1 : ih(z);
     }
@@ -166,8 +233,8 @@ fisier fisier::adaugare(const char* nume)
 
 fisier fisier::creare(const char* nume)
 {
-    HANDLE h =
-        CreateFileA(nume, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(in_utf16(nume).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     return h == INVALID_HANDLE_VALUE ? esec(stare_deschidere::alta, static_cast<int>(GetLastError())) : fisier(ih(h));
 }
 
@@ -250,10 +317,9 @@ bool iesire_terminal()
 
 std::string cale_program()
 {
-    std::string b(32768, '\0');
-    const DWORD n = GetModuleFileNameA(nullptr, b.data(), static_cast<DWORD>(b.size()));
-    b.resize(n < b.size() ? n : 0);
-    return b;
+    std::wstring b(32768, L'\0');
+    const DWORD n = GetModuleFileNameW(nullptr, b.data(), static_cast<DWORD>(b.size()));
+    return n < b.size() ? din_utf16({b.data(), n}) : std::string();
 }
 
 namespace {
@@ -320,13 +386,14 @@ std::string nume_semnal(int semnal) { return semnal == SIGINT ? "SIGINT" : "sign
 
 std::string text_eroare(int cod)
 {
-    char b[512];
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                             static_cast<DWORD>(cod), MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT), b, sizeof b, nullptr);
+    wchar_t b[512];
+    DWORD n =
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, static_cast<DWORD>(cod),
+                       MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT), b, sizeof b / sizeof b[0], nullptr);
     // The system's text ends with a line end and often a full stop, which a message continues.
-    while (n > 0 && (b[n - 1] == '\r' || b[n - 1] == '\n' || b[n - 1] == '.'))
+    while (n > 0 && (b[n - 1] == L'\r' || b[n - 1] == L'\n' || b[n - 1] == L'.'))
         --n;
-    return n > 0 ? std::string(b, n) : "error " + std::to_string(cod);
+    return n > 0 ? din_utf16({b, n}) : "error " + std::to_string(cod);
 }
 
 void opreste_la_intrerupere() { SetConsoleCtrlHandler(la_eveniment, TRUE); }
@@ -338,28 +405,31 @@ sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string
 {
     if (intrerupere() != 0)
         return {.cum = sfarsit_rulare::fel::intrerupt};
-    std::string linie;
-    adauga_argument(linie, program);
+    // The command line is quoted in UTF-8, whose bytes past ASCII are never a quote or a
+    // backslash, and goes to the program as UTF-16.
+    std::string l;
+    adauga_argument(l, program);
     for (const std::string& a : argumente)
-        adauga_argument(linie, a);
+        adauga_argument(l, a);
+    std::wstring linie = in_utf16(l);
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     PROCESS_INFORMATION pi{};
     // A job object holds the program and whatever it starts, so that all of it can be ended.
-    HANDLE lucrare = CreateJobObjectA(nullptr, nullptr);
+    HANDLE lucrare = CreateJobObjectW(nullptr, nullptr);
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION li{};
     li.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
     if (lucrare)
         SetInformationJobObject(lucrare, JobObjectExtendedLimitInformation, &li, sizeof li);
     EnterCriticalSection(pornire());
-    HANDLE in = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, OPEN_EXISTING, 0, nullptr);
-    HANDLE out =
-        CreateFileA(iesire.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    HANDLE err =
-        CreateFileA(erori.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE in = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, OPEN_EXISTING, 0, nullptr);
+    HANDLE out = CreateFileW(in_utf16(iesire).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE err = CreateFileW(in_utf16(erori).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
     BOOL pornit = FALSE;
     DWORD de_ce = 0;
     if (in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE) {
-        STARTUPINFOA si{};
+        STARTUPINFOW si{};
         si.cb = sizeof si;
         si.dwFlags = STARTF_USESTDHANDLES;
         si.hStdInput = in;
@@ -367,8 +437,8 @@ sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string
         si.hStdError = err;
         // With no console of its own the checker has no screen to clear. Suspended until it is
         // in its job, so that nothing it starts escapes.
-        pornit = CreateProcessA(program.c_str(), linie.data(), nullptr, nullptr, TRUE,
-                                DETACHED_PROCESS | CREATE_SUSPENDED, nullptr, dosar.c_str(), &si, &pi);
+        pornit = CreateProcessW(in_utf16(program).c_str(), linie.data(), nullptr, nullptr, TRUE,
+                                DETACHED_PROCESS | CREATE_SUSPENDED, nullptr, in_utf16(dosar).c_str(), &si, &pi);
     }
     if (!pornit)
         de_ce = GetLastError();
@@ -421,7 +491,7 @@ sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string
 stare_deschidere pune_fisier(const char* din, const char* in, bool urmeaza_legaturi, int& cod)
 {
     cod = 0;
-    const DWORD atribute = GetFileAttributesA(din);
+    const DWORD atribute = GetFileAttributesW(in_utf16(din).c_str());
     if (atribute == INVALID_FILE_ATTRIBUTES)
         return stare_deschidere::lipsa;
     if (!urmeaza_legaturi && (atribute & FILE_ATTRIBUTE_REPARSE_POINT))
@@ -432,14 +502,15 @@ stare_deschidere pune_fisier(const char* din, const char* in, bool urmeaza_legat
         return f.stare();
     }
     // On one NTFS volume, a hard link costs nothing whatever the file's size.
-    if (CreateHardLinkA(in, din, nullptr))
+    const std::wstring spre = in_utf16(in);
+    if (CreateHardLinkW(spre.c_str(), in_utf16(din).c_str(), nullptr))
         return stare_deschidere::deschis;
     LARGE_INTEGER marime{};
     if (!GetFileSizeEx(hh(f.h), &marime)) {
         cod = static_cast<int>(GetLastError());
         return stare_deschidere::alta;
     }
-    HANDLE g = CreateFileA(in, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE g = CreateFileW(spre.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (g == INVALID_HANDLE_VALUE) {
         cod = static_cast<int>(GetLastError());
         return stare_deschidere::alta;

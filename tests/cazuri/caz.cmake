@@ -22,6 +22,7 @@
 #              as prlimit's --fsize=1024 or --nofile=5), "iesire_inchisa" (standard output
 #              closed); a case whose setup this machine cannot do is skipped
 #   expected/  stdout, stderr, rc (the exit status and a line feed) and punctaj.txt;
+#              stdout.windows, where Windows shows other text, is compared there instead;
 #              without expected/punctaj.txt the score file must not exist, unless setup put
 #              a directory, a FIFO or a link in its place
 #
@@ -293,7 +294,13 @@ foreach(f stdout stderr rc)
         message(FATAL_ERROR "missing ${CAZ}/expected/${f}")
     endif()
 endforeach()
-file(READ "${CAZ}/expected/stdout" a HEX)
+# A text that fits each platform (--help names no manual page on Windows) has the Windows
+# form of its output beside the other.
+set(iesire_asteptata "${CAZ}/expected/stdout")
+if(PORTABIL AND EXISTS "${CAZ}/expected/stdout.windows")
+    set(iesire_asteptata "${CAZ}/expected/stdout.windows")
+endif()
+file(READ "${iesire_asteptata}" a HEX)
 compara("standard output" "${a}" "${iesire}")
 file(READ "${CAZ}/expected/stderr" a HEX)
 compara("standard error" "${a}" "${erori}")

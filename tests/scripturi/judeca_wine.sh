@@ -3,8 +3,19 @@
 # no answer to test 9, whose committee answer is the same as test 8's, earns 0 on test 9; the
 # checker beside judeca.exe is the one that runs, and clears no screen.
 #
+# Then names with Romanian letters, which the ANSI code page loses (Ș becomes ?, Ă becomes A):
+# the programs and the committee in a folder named with them, and contestants "Ștefan Ăla",
+# "Călin" and "Calin" beside it with other answers, judged by their names and through
+# wildcards, which judeca.exe expands itself (no Windows shell does): `concurenti\*` takes the
+# three folders and no file, `C?lin` both Călins, and a pattern that matches nothing is a
+# problem, not a contestant. The CSV and the page hold the names in UTF-8 with their scores.
+# Last, a test named with such a letter, 3ă: the checker gets its name, opens 3ă.out in a
+# scratch folder of that name and reports it as judeca expects, in UTF-8.
+#
 #   judeca_wine.sh <emulator> <judeca.exe> <checker.exe> <source dir> <scratch dir>
 set -euo pipefail
+# Wine takes its Unix arguments and the Unix file names as UTF-8 in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 emulator=$1
 judeca=$(realpath "$2")
 checker=$(realpath "$3")
@@ -23,9 +34,59 @@ rc=0
 esec=0
 [ "$rc" = 0 ] || { echo "FAIL: judeca.exe exited $rc"; cat erori.txt; esec=1; }
 linie=$(tr -d '\r' < rez/rezultate.csv | sed -n 2p)
-[ "$linie" = "ana,2,4,6,6,8,10,14,14,0,0,64" ] || { echo "FAIL: the CSV row is '$linie'"; esec=1; }
+[ "$linie" = "ana,2,4,6,6,8,10,14,14,-,-,64,1" ] || { echo "FAIL: the CSV row is '$linie'"; esec=1; }
 cmp -s <(tail -n +3 rez/concurenti/ana/9.txt) <(tail -n +3 "$src/tests/cazuri/concurent_lipsa/expected/stdout") ||
     { echo "FAIL: test 9's report"; esec=1; }
 [ "$(tr -d '\r' < rez/concurenti/ana/punctaj.txt | paste -sd' ')" = "2 4 6 6 8 10 14 14 0 0" ] || { echo "FAIL: punctaj.txt"; esec=1; }
-[ "$esec" = 0 ] && echo "judeca.exe under Wine: test 9 without an answer earns 0"
+
+sala="$lucru/sală Ș"
+mkdir -p "$sala/comisia școlii" "$sala/concurenti/Ștefan Ăla" "$sala/concurenti/Călin" "$sala/concurenti/Calin"
+cp judeca.exe checker.exe "$sala/"
+cd "$sala"
+cp "$src"/examples/comisie/*.out "comisia școlii/"
+cp "comisia școlii"/*.out "concurenti/Ștefan Ăla/"
+for n in 1 2 3 4 5; do cp "comisia școlii/$n.out" concurenti/Călin/; done
+cp "comisia școlii/10.out" concurenti/Calin/
+echo nota > concurenti/nota.txt
+comisie="comisia școlii"
+antet=concurent,1,2,3,4,5,6,7,8,9,10,total
+stefan="Ștefan Ăla,2,4,6,6,8,10,14,14,16,20,100"
+calin2="Călin,2,4,6,6,8,-,-,-,-,-,26"
+calin="Calin,-,-,-,-,-,-,-,-,-,20,20"
+# Runs judeca.exe into the results folder $1 with the contestants' arguments after it, and
+# checks its exit status $2 and that the CSV holds the rows after it, in their order (the
+# places, the last column, left out).
+judeca() {
+    local rez=$1 asteptat=$2 rc=0
+    shift 2
+    local argumente=()
+    while [ "$1" != -- ]; do argumente+=("$1"); shift; done
+    shift
+    "$emulator" judeca.exe "$comisie" "${argumente[@]}" -o "$rez" < /dev/null > "$rez.iesire" 2> "$rez.erori" || rc=$?
+    [ "$rc" = "$asteptat" ] || { echo "FAIL: judeca.exe ${argumente[*]} exited $rc"; cat "$rez.erori"; esec=1; }
+    if ! cmp -s <(tr -d '\r' < "$rez/rezultate.csv" | sed 's/,[^,]*$//') <(printf '%s\n' "$antet" "$@"); then
+        echo "FAIL: judeca.exe ${argumente[*]}: rezultate.csv holds"
+        cat "$rez/rezultate.csv" || true
+        esec=1
+    fi
+}
+judeca "rezultate ă" 0 "concurenti/Ștefan Ăla" concurenti/Călin concurenti/Calin -- "$stefan" "$calin2" "$calin"
+judeca stea 0 'concurenti\*' -- "$calin" "$calin2" "$stefan"
+judeca semn 1 'concurenti/C?lin' 'concurenti\Z*' -- "$calin" "$calin2"
+tr -d '\r' < semn.erori | grep -qxF '  concurenti\\Z*: niciun dosar nu se potriveste' ||
+    { echo "FAIL: the pattern that matches nothing is not listed"; cat semn.erori; esec=1; }
+# The page ranks them, each name with its total.
+pagina=$(grep -o '<td class="nume">[^<]*</td>.*<td class="total">[^<]*</td>' "rezultate ă/rezultate.html" |
+    sed 's/<td class="nume">\([^<]*\)<\/td>.*<td class="total">\([^<]*\)<\/td>/\1=\2/' | paste -sd'|')
+[ "$pagina" = "Ștefan Ăla=100 / 100|Călin=26 / 100|Calin=20 / 100" ] || { echo "FAIL: the page ranks '$pagina'"; esec=1; }
+[ "$(tr -d '\r' < "rezultate ă/concurenti/Călin/punctaj.txt" | paste -sd' ')" = "2 4 6 6 8 0 0 0 0 0" ] ||
+    { echo "FAIL: Călin's punctaj.txt"; esec=1; }
+mkdir "comisia 3ă"
+cp "comisia școlii/3.out" "comisia 3ă/3ă.out"
+cp "comisia școlii/3.out" "concurenti/Ștefan Ăla/3ă.out"
+comisie="comisia 3ă"
+antet=concurent,3ă,total
+judeca unu 0 "concurenti/Ștefan Ăla" -- "Ștefan Ăla,6,6"
+
+[ "$esec" = 0 ] && echo "judeca.exe under Wine: test 9 without an answer earns 0; Romanian names and wildcards judged"
 exit "$esec"
