@@ -113,7 +113,9 @@ else
     (cd "$lucru/zip" && unzip -q "$zip")
     exe=$(find "$lucru/zip" -name checker.exe | head -n 1)
     d=$(dirname "$exe")
-    for f in judeca.exe judeca.bat README.md LICENSE.txt; do [ -e "$d/$f" ] || greseste "the .zip has no $f"; done
+    for f in judeca.exe un_concurent.bat README.md LICENSE.txt exemple/comisie/1.out exemple/concurent/1.out; do
+        [ -e "$d/$f" ] || greseste "the .zip has no $f"
+    done
     head -c 200 "$d/README.md" | grep -q $'\r$' || greseste "the .zip's README is not CR LF"
     mkdir -p "$WINEPREFIX"
     "$(dirname "$wine")/wineserver" -p < /dev/null > /dev/null 2>&1 || true
