@@ -43,6 +43,40 @@ asteptat=(100 90 66)
 esec=0
 greseste() { echo "FAIL: $*"; esec=1; }
 
+# The examples' inputs are what their answers answer: in examples/comisie/N.in, the shortest
+# path from intersection 1 to N (the first line's N) is as long as N.out says, and N.out's
+# intersections are a path of streets of the graph of that length.
+python3 - "$src/examples/comisie" <<'PY' || greseste "an example's input does not fit its answer"
+import heapq, sys
+ok = True
+for t in range(1, 11):
+    numere = open(f"{sys.argv[1]}/{t}.in").read().split()
+    n, m = int(numere[0]), int(numere[1])
+    strazi, g = {}, {i: [] for i in range(1, n + 1)}
+    for k in range(m):
+        u, v, w = (int(x) for x in numere[2 + 3 * k:5 + 3 * k])
+        strazi[(min(u, v), max(u, v))] = w
+        g[u].append((v, w))
+        g[v].append((u, w))
+    d = {1: 0}
+    coada = [(0, 1)]
+    while coada:
+        du, u = heapq.heappop(coada)
+        if du > d[u]:
+            continue
+        for v, w in g[u]:
+            if du + w < d.get(v, float("inf")):
+                d[v] = du + w
+                heapq.heappush(coada, (d[v], v))
+    raspuns = [int(x) for x in open(f"{sys.argv[1]}/{t}.out").read().split()]
+    drum = raspuns[1:]
+    lungime = sum(strazi.get((min(a, b), max(a, b)), float("nan")) for a, b in zip(drum, drum[1:]))
+    if len(numere) != 2 + 3 * m or d.get(n) != raspuns[0] or drum[0] != 1 or drum[-1] != n or lungime != raspuns[0]:
+        print(f"FAIL: test {t}: shortest {d.get(n)}, answer {raspuns[0]}, its path {lungime}")
+        ok = False
+sys.exit(0 if ok else 1)
+PY
+
 bash "$src/tools/pachet-icpc.sh" "$lucru/teste" "$lucru/icpc" 'Drum minim: test #1' > "$lucru/icpc.txt"
 grep -qx "name: 'Drum minim: test #1'" "$lucru/icpc/problem.yaml" || greseste "the problem name is not quoted"
 for f in problem.yaml .timelimit data/testdata.yaml data/secret/testdata.yaml output_validators/tulbixa/build; do
