@@ -3,17 +3,19 @@
 # into one file: every header after the headers it includes, then the .cpp files. The
 # programs stand in src/, the libraries in its folders (nucleu/, platforma/...).
 #
-#   tools/surse.sh <program .cpp> [platform]
+#   tools/surse.sh <program .cpp> [platform] [folder]
 #
 # The list follows the #include "..." lines from the program's own file, so it cannot fall
 # behind the code. A header X.hpp brings in X.cpp where there is one; the platform layer's
 # header brings in its side for [platform] (posix by default, windows, or standard for the
-# side that needs only the C++ standard library).
+# side that needs only the C++ standard library). With a [folder], the files are copied there
+# instead, side by side, as a judge compiles them (the includes name files alone).
 set -euo pipefail
 
-[ $# -ge 1 ] || { echo "usage: tools/surse.sh <program .cpp> [posix|windows|standard]" >&2; exit 2; }
+[ $# -ge 1 ] && [ $# -le 3 ] || { echo "usage: tools/surse.sh <program .cpp> [posix|windows|standard] [folder]" >&2; exit 2; }
 principal=$1
 latura=${2:-posix}
+copie=${3:-}
 dir=$(dirname -- "$principal")
 [ -f "$principal" ] || { echo "tools/surse.sh: no file $principal" >&2; exit 1; }
 
@@ -58,5 +60,9 @@ while [ $i -lt ${#antete[@]} ]; do
     i=$((i + 1))
 done
 for f in "${antete[@]}" "${surse[@]}"; do
-    printf '%s\n' "$dir/$f"
+    if [ -n "$copie" ]; then
+        cp -- "$dir/$f" "$copie/"
+    else
+        printf '%s\n' "$dir/$f"
+    fi
 done
