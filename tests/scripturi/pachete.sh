@@ -48,7 +48,7 @@ verifica_arhiva() {  # <.tar.gz> [emulator]
     [ "$(ls -A "$d")" = "$sus" ] || greseste "the .tar.gz holds $(ls -A "$d" | paste -sd' '), not $sus alone"
     [ "$(ls -A "$d/$sus" | paste -sd' ')" = "bin share" ] ||
         greseste "the .tar.gz's $sus holds $(ls -A "$d/$sus" | paste -sd' '), not bin and share"
-    for p in checker judeca checker-testlib checker-icpc checker-cms; do
+    for p in checker judeca checker-testlib checker-icpc checker-cms checker-pachet; do
         [ -f "$d/$sus/bin/$p" ] && [ -x "$d/$sus/bin/$p" ] || greseste "the .tar.gz has no $sus/bin/$p"
         [ -f "$d/$sus/share/man/man1/$p.1.gz" ] || greseste "the .tar.gz has no $sus/share/man/man1/$p.1.gz"
     done
@@ -63,6 +63,20 @@ verifica_arhiva() {  # <.tar.gz> [emulator]
         "$d/$sus/bin/judeca" "$src/examples/comisie" "$src/examples/concurent" -o "$lucru/tgz-rezultate" > /dev/null &&
             grep -q "^concurent,.*,66" "$lucru/tgz-rezultate/rezultate.csv" || greseste "the .tar.gz's bin/judeca does not give 66"
     fi
+    # Its CMS package checks the checker-cms beside it, which only this machine runs.
+    [ -n "${2:-}" ] || pachet_instalat "$d/$sus/bin/checker-pachet" tgz
+}
+
+# The installed package writer, with the data it takes from beside it, writes each judge's
+# package from the example tests.
+pachet_instalat() {  # <checker-pachet> <name>
+    local j
+    for j in icpc cms ejudge polygon; do
+        "$1" "$j" "$src/examples/comisie" -o "$lucru/$2-pachet-$j" > /dev/null 2> "$lucru/$2-pachet-$j.erori" ||
+            greseste "$2: checker-pachet $j fails: $(cat "$lucru/$2-pachet-$j.erori")"
+    done
+    [ -f "$lucru/$2-pachet-icpc/problem.yaml" ] && [ -x "$lucru/$2-pachet-icpc/output_validators/tulbixa/build" ] ||
+        greseste "$2: the installed checker-pachet wrote no ICPC validator"
 }
 
 tgz=$(ls "$rel"/*.tar.gz 2>/dev/null || true)
@@ -85,6 +99,7 @@ else
 fi
 dpkg-deb -x "$deb" "$lucru/deb"
 for f in usr/bin/checker usr/bin/judeca usr/bin/checker-testlib usr/bin/checker-icpc usr/bin/checker-cms \
+    usr/bin/checker-pachet usr/share/man/man1/checker-pachet.1.gz \
     usr/share/man/man1/checker.1.gz usr/share/man/man1/judeca.1.gz usr/share/doc/tulbixa-checker/copyright \
     usr/share/doc/tulbixa-checker/README.md usr/share/checker/checker-polygon.cpp; do
     [ -e "$lucru/deb/$f" ] || greseste "the .deb has no $f"
@@ -93,6 +108,7 @@ done
 "$lucru/deb/usr/bin/judeca" "$src/examples/comisie" "$src/examples/concurent" -o "$lucru/deb-rezultate" > /dev/null
 grep -q "^concurent,.*,66" "$lucru/deb-rezultate/rezultate.csv" || greseste "the .deb's judeca does not give 66"
 [ "$("$lucru/deb/usr/bin/checker" --version)" = "checker 1.0.0" ] || greseste "the .deb's checker --version"
+pachet_instalat "$lucru/deb/usr/bin/checker-pachet" deb
 
 verifica_arhiva "$tgz"
 
