@@ -112,6 +112,9 @@ spune "Start-up on the ${marimi[0]}-value pair: checker $(awk -v t="$t_chk" 'BEG
 if command -v gnuplot >/dev/null; then
     mare=${marimi[-1]}
     awk -v n="$mare" '$1 == n { print $2, $3, $4, $5, $6 }' "$grafic" > "$iesire/mbs-mare.dat"
+    # The log scale starts at the power of ten below the slowest bar, so that a slow or loaded
+    # machine (the smoke pairs read at a few MB/s) still has every bar on the chart.
+    jos=$(awk '{ for (i = 2; i <= 5; i++) if ($i > 0 && (m == "" || $i < m)) m = $i } END { if (m == "") m = 1; p = 1; while (p > m) p /= 10; while (p * 10 <= m) p *= 10; print p }' "$iesire/mbs-mare.dat")
     gnuplot <<GP
 set terminal pngcairo size 900,480 font ",11"
 set output "$iesire/mbs.png"
@@ -121,7 +124,7 @@ set style histogram clustered gap 1
 set style fill solid 0.85 border -1
 set ylabel "MB/s"
 set logscale y
-set yrange [10:*]
+set yrange [$jos:*]
 set key top right
 set grid ytics
 plot "$iesire/mbs-mare.dat" using 2:xtic(1) title "cat", '' using 3 title "cmp", '' using 4 title "checker", '' using 5 title "iostream"
