@@ -27,8 +27,7 @@ namespace {
 bool scrie_fisier(const std::string& dir, const char* nume, const std::string& text)
 {
     const std::string cale = dir.empty() || dir.back() == '/' ? dir + nume : dir + "/" + nume;
-    fisier f = fisier::creare(cale.c_str());
-    return f && f.scrie(text) && f.inchide();
+    return platforma::scrie_intreg(cale.c_str(), text).empty();
 }
 
 // What --help shows.

@@ -57,8 +57,7 @@ int main(int argc, char** argv)
     }
     verdict_testlib v = pentru_testlib(j, apel);
     if (apel.eroare.empty() && !apel.rezultat.empty()) {
-        fisier f = fisier::creare(apel.rezultat.c_str());
-        if (!f || !f.scrie(v.fisier) || !f.inchide()) {
+        if (!platforma::scrie_intreg(apel.rezultat.c_str(), v.fisier).empty()) {
             apel_testlib fara_rezultat = apel;
             fara_rezultat.rezultat.clear();
             test_judecat esec;

@@ -78,10 +78,8 @@ std::optional<std::string> citeste_tot(const fs::path& p, std::string& motiv)
 // Creates the file `p` holding `text`; empty when it is written whole, else why not.
 std::string scrie_fisier(const fs::path& p, std::string_view text)
 {
-    fisier f = fisier::creare(sir(p).c_str());
-    if (f && f.scrie(text) && f.inchide())
-        return "";
-    return "nu poate fi scris " + pentru_terminal(sir(p.filename())) + ": " + f.motiv();
+    const std::string motiv = platforma::scrie_intreg(sir(p).c_str(), text);
+    return motiv.empty() ? "" : "nu poate fi scris " + pentru_terminal(sir(p.filename())) + ": " + motiv;
 }
 
 // A path's text as UTF-8, for the page and the CSV.

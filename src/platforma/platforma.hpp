@@ -207,6 +207,17 @@ private:
 #endif
 };
 
+/// Creates the file `nume`, or empties one that exists, and writes `continut` to it whole;
+/// empty when it is written and closed, otherwise the system's reason.
+inline std::string scrie_intreg(const char* nume, std::string_view continut)
+{
+    fisier f = fisier::creare(nume);
+    if (f && f.scrie(continut) && f.inchide())
+        return "";
+    const std::string motiv = f.motiv();
+    return motiv.empty() ? "Input/output error" : motiv;
+}
+
 /// Puts the file `din` at `in`, which must not exist yet, for a run to read, when `din` is a
 /// regular file; with `urmeaza_legaturi` false, a symbolic link counts as no file at all.
 /// Opening never blocks. Nothing is copied where it can be helped, so the cost does not grow
