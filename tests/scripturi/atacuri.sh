@@ -27,6 +27,16 @@ export TMPDIR="$lucru/tmp"
 
 esec=0
 greseste() { echo "FAIL: $*"; esec=1; }
+# Whether a process of the wrapper's is still alive, once those killed have had two seconds to
+# die (SIGKILL is sent, and a process takes a moment to go).
+vii() {
+    local i
+    for i in $(seq 40); do
+        pgrep -f "$semn" > /dev/null || return 1
+        sleep 0.05
+    done
+    return 0
+}
 # No scratch folder of judeca's is left behind.
 fara_resturi() { [ -z "$(ls -A "$TMPDIR")" ] || greseste "$1: left in TMPDIR: $(ls "$TMPDIR")"; }
 # The CSV row of a contestant, without its place and the line end.
@@ -117,7 +127,7 @@ asteptat='Probleme (testele lor nu au puncte):
 # Tests 2 to 5 left the score file as it was before them.
 [ "$(tr -d '\r' < r-rau/concurenti/drept/punctaj.txt | paste -sd' ')" = "2 10 14 14 16 20" ] ||
     greseste "failing checker: punctaj.txt holds $(paste -sd' ' r-rau/concurenti/drept/punctaj.txt)"
-pgrep -f "$semn" > /dev/null && greseste "a process of the hung checker outlived judeca"
+vii && greseste "a process of the hung checker outlived judeca"
 fara_resturi "failing checker"
 
 # A file-size limit: the page cannot be written, which is said, and nothing is killed.
@@ -152,7 +162,7 @@ wait "$pid" || rc=$?
 [ "$rc" = 143 ] || greseste "SIGTERM: exit $rc"
 grep -q 'intrerupta (SIGTERM)' r-oprit.erori || greseste "SIGTERM: $(cat r-oprit.erori)"
 [ ! -e r-oprit ] || greseste "SIGTERM: a results folder was left"
-pgrep -f "$semn" > /dev/null && greseste "SIGTERM: a checker outlived judeca"
+vii && greseste "SIGTERM: a checker outlived judeca"
 fara_resturi "SIGTERM"
 
 [ "$esec" = 0 ] && echo "judeca withstood every attack"
