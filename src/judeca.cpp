@@ -21,6 +21,7 @@
 #include <ctime>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -42,7 +43,7 @@ using platforma::fisier;
 namespace {
 
 const char* const utilizare = "Utilizare: judeca DOSAR_COMISIE DOSAR_CONCURENT... [-o DOSAR_REZULTATE] [-j FIRE] "
-                              "[-t SECUNDE] [--checker CHECKER]\n";
+                              "[-t SECUNDE] [-q] [--titlu TEXT] [--checker CHECKER]\n";
 
 // A path from UTF-8 text, and a path's text as UTF-8, as the platform layer takes it. A narrow
 // string alone would be read, on Windows, in the ANSI code page.
@@ -171,11 +172,17 @@ std::optional<int> puncte_stare(stare_test s, const std::string& id)
 }
 
 // The same judgement made here, on the files the checker read, with where the answer departs;
-// none where there is no answer to judge. `motiv` says why, when one of them cannot be read.
+// none where there is no answer to judge. `motiv` says why, when one of them is there and
+// cannot be opened or read.
 std::optional<Rezultat> judeca_aici(const fs::path& d, const std::string& id, std::string& motiv)
 {
     fisier fok = fisier::citire(sir(d / cale(id + ".out")).c_str());
     fisier fconc = fisier::citire(sir(d / "tulbixa.out").c_str());
+    for (const fisier* f : {&fok, &fconc})
+        if (!*f && !platforma::absent(f->stare())) {
+            motiv = f->motiv();
+            return std::nullopt;
+        }
     if (!fok || !fconc)
         return std::nullopt;
     const Rezultat r = judeca_perechea(fok, fconc, numar_test(id.c_str()));
@@ -247,7 +254,7 @@ std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, 
     j = judeca_aici(d, id, motiv);
     if (!motiv.empty())
         return "raspunsurile nu pot fi recitite: " + motiv;
-    const bool cu_comisie = fs::exists(d / cale(id + ".out"));
+    const bool cu_comisie = fs::exists(d / cale(fok));
     if (j ? !se_potriveste(s, *j) : s != (cu_comisie ? stare_test::lipsa : stare_test::nejudecat))
         return std::string("judecata din judeca (") + (j ? unde_difera(*j) : "niciun raspuns") +
             ") nu se potriveste cu raportul checker-ului (" + cuvant(s) + ")";
@@ -317,7 +324,8 @@ fs::path fara_bara(fs::path p)
 fs::path nume_dosar(const fs::path& p) { return fara_bara(fs::absolute(p).lexically_normal()).filename(); }
 
 // Why a contestant's folder cannot be judged (all its answers then count as missing), or
-// empty. A link could point anywhere, the committee's own answers among them.
+// empty. A link could point anywhere, the committee's own answers among them. `comisie` is
+// the committee's folder as fs::canonical gives it (empty where it gives none).
 std::string dosar_nepotrivit(const fs::path& dosar, const fs::path& comisie)
 {
     std::error_code ec;
@@ -329,10 +337,10 @@ std::string dosar_nepotrivit(const fs::path& dosar, const fs::path& comisie)
         return "este o legatura simbolica";
     if (!fs::is_directory(st))
         return "nu este un dosar";
-    const fs::path a = fs::canonical(p, ec), b = fs::canonical(comisie, ec);
-    if (!ec) {
-        const auto [sf, _] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
-        if (sf == b.end())
+    const fs::path a = fs::canonical(p, ec);
+    if (!ec && !comisie.empty()) {
+        const auto [sf, _] = std::mismatch(comisie.begin(), comisie.end(), a.begin(), a.end());
+        if (sf == comisie.end())
             return "este in dosarul comisiei";
     }
     fs::directory_iterator proba(p, ec);
@@ -451,14 +459,14 @@ int main(int argc, char** argv)
         for (fs::path& x : concurenti_din(cale(d)))
             numiti.push_back(std::move(x));
     std::vector<concurent> c(numiti.size());
+    std::map<std::string, std::size_t> dupa_nume;  // each name once: the first folder that has it
     for (std::size_t i = 0; i < c.size(); ++i) {
         c[i].dosar = numiti[i];
         c[i].nume = nume_dosar(c[i].dosar);
         c[i].r.nume = utf8(c[i].nume);
-        for (std::size_t k = 0; k < i; ++k)
-            if (c[k].nume == c[i].nume)
-                return esec("Doi concurenti au acelasi nume: " + pentru_terminal(utf8(c[k].dosar)) + " si " +
-                            pentru_terminal(utf8(c[i].dosar)) + ".\n");
+        if (const auto [k, nou] = dupa_nume.emplace(sir(c[i].nume), i); !nou)
+            return esec("Doi concurenti au acelasi nume: " + pentru_terminal(utf8(c[k->second].dosar)) + " si " +
+                        pentru_terminal(utf8(c[i].dosar)) + ".\n");
     }
     const fs::path rezultate = cale(o.rezultate);
     const bool rezultate_noi = !fs::exists(rezultate, ec);
@@ -491,9 +499,11 @@ int main(int argc, char** argv)
         return esec("Dosarul rezultatelor " + pentru_terminal(o.rezultate) + " nu poate fi creat: " + ec.message() +
                     ".\n");
     }
+    std::error_code fara_canonic;
+    const fs::path comisie_reala = fs::canonical(comisie, fara_canonic);
     for (concurent& x : c) {
         std::error_code e;
-        if (const std::string de_ce = dosar_nepotrivit(x.dosar, comisie); !de_ce.empty()) {
+        if (const std::string de_ce = dosar_nepotrivit(x.dosar, comisie_reala); !de_ce.empty()) {
             x.citibil = false;
             probleme += "  " + pentru_terminal(x.r.nume) + ": dosarul " + pentru_terminal(utf8(x.dosar)) + " " + de_ce +
                 "; toate raspunsurile lipsesc\n";
@@ -535,7 +545,7 @@ int main(int argc, char** argv)
     // Every run has ended, so every descriptor is free again for the last clean-up.
     if (std::string e = sterge_tot(lucru); !e.empty())
         probleme += "  dosarul de lucru " + pentru_terminal(utf8(lucru)) + " nu poate fi sters: " + e + "\n";
-    if (terminal)
+    if (terminal && !o.liniste)
         platforma::scrie_text("\n\n");
 
     std::vector<rezultate_concurent> r;

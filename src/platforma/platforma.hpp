@@ -231,6 +231,13 @@ stare_deschidere pune_fisier(const char* din, const char* in, bool urmeaza_legat
 /// The system's own words for error code `cod` (errno, or GetLastError on Windows).
 std::string text_eroare(int cod);
 
+inline std::string fisier::motiv() const
+{
+    if (cod != 0)
+        return text_eroare(cod);
+    return s == stare_deschidere::deschis ? "" : text_stare(s);
+}
+
 inline std::string sfarsit_rulare::text() const
 {
     switch (cum) {

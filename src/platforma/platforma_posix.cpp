@@ -34,17 +34,19 @@ namespace {
 
 codare mod_text = codare::neschimbat;
 
-// Writes all of `s` to `fd`, as far as the descriptor takes it.
-void scrie_tot(int fd, std::string_view s)
+// Writes all of `s` to `fd`, as far as the descriptor takes it; 0 when it took all, else the
+// system's error code (ENOSPC for a write that took nothing).
+int scrie_tot(int fd, std::string_view s)
 {
     while (!s.empty()) {
         ssize_t n = ::write(fd, s.data(), s.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return;
+            return n < 0 ? errno : ENOSPC;
         s.remove_prefix(static_cast<std::size_t>(n));
     }
+    return 0;
 }
 
 int fd(std::intptr_t h) { return static_cast<int>(h); }
@@ -157,13 +159,6 @@ fisier fisier::creare(const char* nume)
     return f < 0 ? esec(stare_deschidere::alta, errno) : fisier(f);
 }
 
-std::string fisier::motiv() const
-{
-    if (cod != 0)
-        return text_eroare(cod);
-    return s == stare_deschidere::deschis ? "" : text_stare(s);
-}
-
 fisier fisier::intrare_standard() { return fisier(STDIN_FILENO, false); }
 
 std::size_t fisier::citeste(std::span<char> buf)
@@ -214,7 +209,9 @@ bool fisier::inchide()
 {
     if (h == -1)
         return true;
-    int r = propriu ? ::close(fd(h)) : 0;
+    const int r = propriu ? ::close(fd(h)) : 0;
+    if (r != 0)
+        cod = errno;
     h = -1;
     return r == 0;
 }
@@ -406,17 +403,7 @@ stare_deschidere pune_fisier(const char* din, const char* in, bool urmeaza_legat
             cod = errno;
         if (c <= 0)
             break;  // the file shrank: what was read is its content
-        std::string_view parte(buf, static_cast<std::size_t>(c));
-        while (!parte.empty()) {
-            const ssize_t w = ::write(g, parte.data(), parte.size());
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                cod = w < 0 ? errno : ENOSPC;
-                break;
-            }
-            parte.remove_prefix(static_cast<std::size_t>(w));
-        }
+        cod = scrie_tot(g, {buf, static_cast<std::size_t>(c)});
         ramas -= static_cast<std::uint64_t>(c);
     }
     ::close(f);

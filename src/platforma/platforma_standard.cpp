@@ -58,12 +58,7 @@ fisier fisier::citire(const char* nume)
     return fisier(ip(f));
 }
 
-std::string fisier::motiv() const
-{
-    if (cod != 0)
-        return std::strerror(cod);
-    return s == stare_deschidere::deschis ? "" : text_stare(s);
-}
+std::string text_eroare(int cod) { return std::strerror(cod); }
 
 fisier fisier::adaugare(const char* nume) { return fisier(ip(std::fopen(nume, "ab"))); }
 
@@ -92,7 +87,10 @@ bool fisier::inchide()
 {
     if (h == -1)
         return true;
+    errno = 0;
     const bool ok = !propriu || std::fclose(fp(h)) == 0;
+    if (!ok)
+        cod = errno != 0 ? errno : EIO;
     h = -1;
     return ok;
 }

@@ -256,13 +256,6 @@ std::size_t fisier::citeste(std::span<char> buf)
     return n;
 }
 
-std::string fisier::motiv() const
-{
-    if (cod == 0)
-        return s == stare_deschidere::deschis ? "" : text_stare(s);
-    return text_eroare(cod);
-}
-
 bool fisier::scrie(std::string_view bytes)
 {
     OVERLAPPED ov = zona_zavor();
@@ -305,6 +298,8 @@ bool fisier::inchide()
     if (h == -1)
         return true;
     const bool ok = !propriu || CloseHandle(hh(h));
+    if (!ok)
+        cod = static_cast<int>(GetLastError());
     h = -1;
     return ok;
 }
