@@ -6,7 +6,6 @@
 #include <string>
 
 #include "citire.hpp"
-#include "citire_rapida.hpp"
 #include "codare.hpp"
 
 namespace {
@@ -19,20 +18,6 @@ const char* const utilizare_testlib =
     "Program must be run with the following arguments: [--testset testset] [--group group] <input-file> "
     "<output-file> <answer-file> [<report-file> [<-appes>]]\nUse \"--help\" to get help information";
 
-// The test number an identifier begins with, read as numar_test reads it; none when no digit
-// stands there.
-std::optional<std::int16_t> numar_cunoscut(std::string_view id)
-{
-    std::size_t i = 0;
-    while (i < id.size() && citire_rapida::spatiu(static_cast<unsigned char>(id[i])))
-        ++i;
-    if (i < id.size() && (id[i] == '+' || id[i] == '-'))
-        ++i;
-    if (i == id.size() || id[i] < '0' || id[i] > '9')
-        return std::nullopt;
-    return numar_test(std::string(id).c_str());
-}
-
 }  // namespace
 
 std::optional<std::int16_t> numar_test_din_cale(std::string_view cale)
@@ -41,12 +26,12 @@ std::optional<std::int16_t> numar_test_din_cale(std::string_view cale)
         cale.remove_prefix(bara + 1);
     if (auto punct = cale.rfind('.'); punct != std::string_view::npos)
         cale = cale.substr(0, punct);
-    return numar_cunoscut(cale);
+    return numar_test_scris(std::string(cale).c_str());
 }
 
 test_ales alege_test(std::optional<std::string_view> spus, std::string_view cum, std::string_view raspuns)
 {
-    std::optional<std::int16_t> n = spus ? numar_cunoscut(*spus) : std::nullopt;
+    std::optional<std::int16_t> n = spus ? numar_test_scris(std::string(*spus).c_str()) : std::nullopt;
     if (!n)
         n = numar_test_din_cale(raspuns);
     if (n)

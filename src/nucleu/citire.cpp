@@ -249,15 +249,19 @@ std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint
     return sfarsit;
 }
 
-std::int16_t numar_test(const char* id)
+std::optional<std::int16_t> numar_test_scris(const char* id)
 {
     while (spatiu(static_cast<unsigned char>(*id)))
         ++id;
     bool minus = false;
     if (*id == '+' || *id == '-')
         minus = *id++ == '-';
+    if (*id < '0' || *id > '9')
+        return std::nullopt;
     std::uint32_t acc = 0;
     for (; *id >= '0' && *id <= '9'; ++id)
         acc = acc * 10 + static_cast<std::uint32_t>(*id - '0');
     return jos16(minus ? 0u - acc : acc);
 }
+
+std::int16_t numar_test(const char* id) { return numar_test_scris(id).value_or(0); }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "sursa.hpp"
@@ -78,3 +79,7 @@ private:
 /// The test number of an identifier: its leading decimal integer (white space and one sign
 /// allowed before it), accumulated in 32 bits and cut to the low 16; 0 when it has no digit.
 std::int16_t numar_test(const char* id);
+
+/// The same number where the identifier writes one, that is where a digit stands after the
+/// white space and the sign; none otherwise (x, +x, the empty identifier).
+std::optional<std::int16_t> numar_test_scris(const char* id);
