@@ -1,5 +1,5 @@
 // Judges a whole contest in one command: every test of every contestant, each by the
-// checker's own run in a fresh scratch folder of its own, then the results as a table, a CSV
+// checker's own run in a scratch folder, then the results as a table, a CSV
 // file and a web page.
 //
 //   judeca COMMITTEE_DIR CONTESTANT_DIR... [-o RESULTS_DIR] [-j JOBS] [-t SECONDS]
@@ -20,7 +20,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <random>
@@ -103,17 +102,16 @@ struct test_de_judecat {
     std::chrono::milliseconds limita;
 };
 
-// Removes what folder `d` holds, but the names `pastrate`; empty when done, else why not. One
+// Removes what folder `d` holds; empty when done, else why not. One
 // directory is open at a time (its names are read, then it is closed), so that a tight
 // descriptor limit, which std::filesystem::remove_all meets one level down, cannot leave a
 // scratch folder behind.
-std::string sterge_continut(const fs::path& d, std::initializer_list<std::string_view> pastrate = {})
+std::string sterge_continut(const fs::path& d)
 {
     std::error_code ec;
     std::vector<fs::path> continut;
     for (fs::directory_iterator i(d, ec), sf; !ec && i != sf; i.increment(ec))
-        if (std::find(pastrate.begin(), pastrate.end(), sir(i->path().filename())) == pastrate.end())
-            continut.push_back(i->path());
+        continut.push_back(i->path());
     if (ec)
         return ec.message();
     for (const fs::path& f : continut) {
@@ -140,9 +138,41 @@ std::string sterge_tot(const fs::path& p)
     return ec ? ec.message() : "";
 }
 
-// Empties the scratch folder `d` for the next run: everything in it goes but the files that a
-// run writes over (its output, its errors, the score file).
-std::string goleste(const fs::path& d) { return sterge_continut(d, {".iesire", ".erori", "punctaj.txt"}); }
+// A worker's scratch folder, kept from one run to the next: the committee's answers are linked
+// into it as the tests first need them and stay, the contestant's answer is put anew for each
+// run, and the score file is left as the last run wrote it. Making and removing files is what
+// costs a run most, beyond the checker's own start: on ext4, a file made where one was just
+// removed costs a search of the recently deleted inodes, and one written over costs a flush.
+struct dosar_lucru {
+    fs::path d;
+    std::map<std::string, platforma::stare_deschidere> comisie{};  // the committee's answers put, and how
+    bool punctaj_la_zi = true;  // its punctaj.txt is the contestant's so far (none where there is none)
+};
+
+// A judged test's two reports, written while the next test's checker runs rather than in
+// between: making files costs a run about as much as the checker's own start. Its score line
+// stands `linie` bytes long at `inceput` in the contestant's score file.
+struct rapoarte_amanate {
+    bool are = false;   // there are reports to write
+    std::size_t k = 0;  // the test's place among the tests
+    std::string id, raport;
+    std::size_t inceput = 0, linie = 0;
+    bool fara_punctaj = false;  // the score file was not there before the test
+    bool incercat = false;
+    std::string eroare{};  // why they could not be written, once tried
+};
+
+// Writes the reports `r` to the results folder `rezultate`, if not done yet.
+void scrie_rapoarte(rapoarte_amanate& r, const fs::path& rezultate)
+{
+    if (r.incercat)
+        return;
+    r.incercat = true;
+    if (std::string e = scrie_fisier(rezultate / cale(r.id + ".txt"), r.raport); !e.empty())
+        r.eroare = "raportul " + e;
+    else if (std::string e2 = scrie_fisier(rezultate / cale(r.id + ".utf8.txt"), cp437_in_utf8(r.raport)); !e2.empty())
+        r.eroare = "raportul " + e2;
+}
 
 // The checker's score line appended by a run: what `dupa` holds past `inainte`.
 std::optional<int> linie_adaugata(const std::string& inainte, const std::string& dupa)
@@ -193,51 +223,72 @@ std::optional<Rezultat> judeca_aici(const fs::path& d, const std::string& id, st
     return r;
 }
 
-// Judges one test of contestant `c` by the checker's run in the empty folder `d`; `punctaj`
+// Judges one test of contestant `c` by the checker's run in the scratch folder `l`; `punctaj`
 // is the contestant's score file before the run, and after it when the run went well. An
 // empty result, or the reason that the test has no score.
-std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, const test_de_judecat& t,
+std::string judeca_test(concurent& c, const std::string& id, dosar_lucru& l, const test_de_judecat& t,
                         std::optional<std::string>& punctaj, stare_test& s, std::optional<int>& p,
-                        std::optional<Rezultat>& j)
+                        std::optional<Rezultat>& j, rapoarte_amanate& amanate, rapoarte_amanate& amanate_noi,
+                        std::size_t k)
 {
+    const fs::path& d = l.d;
     const std::string fok = id + ".out";
     int cod = 0;
     // The committee's folder is the committee's own: links in it are followed. The
     // contestant's is written by the contestant's program: only a regular file counts.
-    const auto st_comisie =
-        platforma::pune_fisier(sir(t.comisie / cale(fok)).c_str(), sir(d / cale(fok)).c_str(), true, cod);
-    if (st_comisie != platforma::stare_deschidere::deschis && !platforma::absent(st_comisie))
-        return "raspunsul comisiei nu poate fi pregatit: " + platforma::text_eroare(cod);
+    auto gasit = l.comisie.find(fok);
+    if (gasit == l.comisie.end()) {
+        const auto st =
+            platforma::pune_fisier(sir(t.comisie / cale(fok)).c_str(), sir(d / cale(fok)).c_str(), true, cod);
+        if (st != platforma::stare_deschidere::deschis && !platforma::absent(st))
+            return "raspunsul comisiei nu poate fi pregatit: " + platforma::text_eroare(cod);
+        gasit = l.comisie.emplace(fok, st).first;
+    }
+    std::error_code ec;
+    if (fs::remove(d / "tulbixa.out", ec); ec)
+        return "raspunsul anterior nu poate fi sters: " + ec.message();
     if (c.citibil) {
         const auto st =
             platforma::pune_fisier(sir(c.dosar / cale(fok)).c_str(), sir(d / "tulbixa.out").c_str(), false, cod);
         if (st != platforma::stare_deschidere::deschis && !platforma::absent(st))
             return "raspunsul " + pentru_terminal(fok) + " nu poate fi pregatit: " + platforma::text_eroare(cod);
     }
-    // Before the contestant's first run there is none yet; an empty one is the same to the
-    // checker, which opens it for appending either way, and it is written over, not made anew.
-    if (std::string e = scrie_fisier(d / "punctaj.txt", punctaj.value_or("")); !e.empty())
-        return "punctaj.txt " + e;
-    const platforma::sfarsit_rulare sf =
-        platforma::ruleaza(t.checker, {id}, sir(d), sir(d / ".iesire"), sir(d / ".erori"), t.limita);
-    std::string motiv;
+    // The score file is put back only where a run that failed may have changed it.
+    if (!l.punctaj_la_zi) {
+        if (punctaj) {
+            if (std::string e = scrie_fisier(d / "punctaj.txt", *punctaj); !e.empty())
+                return "punctaj.txt " + e;
+        } else if (fs::remove(d / "punctaj.txt", ec); ec) {
+            return "punctaj.txt nu poate fi sters: " + ec.message();
+        }
+    }
+    l.punctaj_la_zi = false;
+    // While the checker runs: the test before's reports are written, and this test is judged
+    // once more here, with the checker's own judging function, for where the answer departs.
+    std::string motiv_aici;
+    const platforma::sfarsit_rulare sf = platforma::ruleaza(t.checker, {id}, sir(d), t.limita, [&] {
+        if (amanate.are)
+            scrie_rapoarte(amanate, t.rezultate);
+        j = judeca_aici(d, id, motiv_aici);
+    });
     if (!sf.bun()) {
         std::string e = "checker-ul " + sf.text();
         if (sf.cum == platforma::sfarsit_rulare::fel::timp_depasit)
             e += " (" + std::to_string(t.limita.count() / 1000) + " s)";
         // What it said, on the same line.
-        if (const auto erori = citeste_tot(d / ".erori", motiv); erori && !erori->empty()) {
-            std::string t1 = erori->substr(0, erori->find_first_of("\r\n"));
+        if (!sf.erori.empty()) {
+            std::string t1 = sf.erori.substr(0, sf.erori.find_first_of("\r\n"));
             e += ": " + pentru_terminal(utf8_valid(t1.substr(0, 200)));
         }
         return e;
     }
-    const auto raport = citeste_tot(d / ".iesire", motiv);
-    if (!raport)
-        return "raportul checker-ului nu poate fi citit: " + motiv;
-    s = clasifica(*raport, id);
+    if (sf.cod_captura != 0)
+        return "raportul checker-ului nu poate fi citit: " + platforma::text_eroare(sf.cod_captura);
+    const std::string& raport = sf.iesire;
+    s = clasifica(raport, id);
     if (s == stare_test::necunoscut)
         return "raportul checker-ului nu este niciunul dintre cele cunoscute";
+    std::string motiv;
     std::optional<std::string> dupa;
     if (fs::exists(d / "punctaj.txt")) {
         dupa = citeste_tot(d / "punctaj.txt", motiv);
@@ -249,21 +300,26 @@ std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, 
     p = linie_adaugata(punctaj.value_or(""), dupa.value_or(""));
     if (p != asteptat || (!asteptat && dupa.value_or("") != punctaj.value_or("")))
         return "linia din punctaj.txt nu se potriveste cu raportul";
-    // Judged once more here, with the checker's own judging function: where the answer departs,
-    // for the page. A judgement that says otherwise than the report is never hidden.
-    j = judeca_aici(d, id, motiv);
-    if (!motiv.empty())
-        return "raspunsurile nu pot fi recitite: " + motiv;
-    const bool cu_comisie = fs::exists(d / cale(fok));
+    // A judgement here that says otherwise than the report is never hidden.
+    if (!motiv_aici.empty())
+        return "raspunsurile nu pot fi recitite: " + motiv_aici;
+    const bool cu_comisie = gasit->second == platforma::stare_deschidere::deschis;
     if (j ? !se_potriveste(s, *j) : s != (cu_comisie ? stare_test::lipsa : stare_test::nejudecat))
         return std::string("judecata din judeca (") + (j ? unde_difera(*j) : "niciun raspuns") +
             ") nu se potriveste cu raportul checker-ului (" + cuvant(s) + ")";
-    if (std::string e = scrie_fisier(t.rezultate / cale(id + ".txt"), *raport); !e.empty())
-        return "raportul " + e;
-    if (std::string e = scrie_fisier(t.rezultate / cale(id + ".utf8.txt"), cp437_in_utf8(*raport)); !e.empty())
-        return "raportul " + e;
+    // Its reports are written later; if they cannot be, the test loses its score then.
+    const std::size_t inainte = punctaj.value_or("").size();
+    amanate_noi.are = true;
+    amanate_noi.k = k;
+    amanate_noi.id = id;
+    amanate_noi.raport = raport;
+    amanate_noi.inceput = inainte;
+    amanate_noi.linie = dupa.value_or("").size() - std::min(inainte, dupa.value_or("").size());
+    amanate_noi.fara_punctaj = !punctaj;
+    // The file holds `dupa` now, or nothing where there is none; so does `punctaj`.
     if (dupa)
         punctaj = dupa;
+    l.punctaj_la_zi = true;
     return "";
 }
 
@@ -271,40 +327,59 @@ std::string judeca_test(concurent& c, const std::string& id, const fs::path& d, 
 // punctaj.txt passes from each run to the next. A test that could not be judged has no score,
 // is listed among the problems, and leaves the score file as it was before it.
 void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const fs::path& comisie,
-                      const fs::path& rezultate, const fs::path& lucru, const std::string& checker,
+                      const fs::path& rezultate, dosar_lucru& l, const std::string& checker,
                       std::chrono::milliseconds limita)
 {
     const fs::path dest = rezultate / c.nume;
     const test_de_judecat t{comisie, dest, checker, limita};
     std::optional<std::string> punctaj;
-    // One scratch folder for all the contestant's tests: emptied before each, but for the files
-    // that every run writes over. Creating a file where one was just removed is what costs most
-    // on ext4 (its search of recently deleted inodes), so they are kept.
-    const fs::path d = lucru;
     std::error_code ec;
-    fs::create_directories(d, ec);
-    for (const std::string& id : teste) {
-        stare_test s = stare_test::necunoscut;
-        std::optional<int> p;
-        std::optional<Rezultat> j;
-        std::string e = ec ? "dosarul de lucru nu poate fi creat: " + ec.message() : goleste(d);
-        if (!e.empty() && !ec)
-            e = "dosarul de lucru nu poate fi golit: " + e;
-        if (e.empty())
-            e = judeca_test(c, id, d, t, punctaj, s, p, j);
+    fs::create_directories(l.d, ec);
+    auto esuat = [&](std::size_t k, const std::string& e) {
+        c.probleme += "  " + pentru_terminal(c.r.nume) + ", testul " + pentru_terminal(teste[k]) + ": " + e + "\n";
+        c.r.stari[k] = stare_test::necunoscut;
+        c.r.puncte[k].reset();
+        c.r.judecati[k].reset();
+    };
+    // The reports of the test before, once written: a test whose reports could not be written
+    // has no score, and its line leaves the score file (the checker only appends to it, so the
+    // lines after it stay what they would have been without it).
+    rapoarte_amanate amanate;
+    auto incheie = [&] {
+        if (!amanate.are)
+            return;
+        scrie_rapoarte(amanate, dest);
+        if (!amanate.eroare.empty()) {
+            esuat(amanate.k, amanate.eroare);
+            punctaj->erase(amanate.inceput, amanate.linie);
+            if (amanate.fara_punctaj && punctaj->empty())
+                punctaj.reset();
+            l.punctaj_la_zi = false;
+        }
+        amanate = {};
+    };
+    for (std::size_t k = 0; k < teste.size(); ++k) {
+        const std::string& id = teste[k];
+        c.r.stari.push_back(stare_test::necunoscut);
+        c.r.puncte.emplace_back();
+        c.r.judecati.emplace_back();
+        rapoarte_amanate noi;
+        std::string e = ec
+            ? "dosarul de lucru nu poate fi creat: " + ec.message()
+            : judeca_test(c, id, l, t, punctaj, c.r.stari[k], c.r.puncte[k], c.r.judecati[k], amanate, noi, k);
         if (!e.empty()) {
             if (platforma::intrerupere() != 0)
                 return;
-            c.probleme += "  " + pentru_terminal(c.r.nume) + ", testul " + pentru_terminal(id) + ": " + e + "\n";
-            s = stare_test::necunoscut;
-            p.reset();
-            j.reset();
+            esuat(k, e);
         }
-        c.r.stari.push_back(s);
-        c.r.puncte.push_back(p);
-        c.r.judecati.push_back(j);
+        incheie();
+        amanate = std::move(noi);
     }
-    (void)sterge_tot(d);
+    incheie();
+    // The next contestant begins with no score file.
+    std::error_code fara;
+    fs::remove(l.d / "punctaj.txt", fara);
+    l.punctaj_la_zi = !fara;
     // The score file as the per-test loop leaves it.
     if (punctaj) {
         if (std::string e = scrie_fisier(dest / "punctaj.txt", *punctaj); !e.empty())
@@ -514,7 +589,7 @@ int main(int argc, char** argv)
     }
 
     // Contestants in parallel, the tests of each in order; the results do not depend on it.
-    std::atomic<std::size_t> urmator{0}, gata{0};
+    std::atomic<std::size_t> urmator{0}, gata{0}, fir{0};
     const bool terminal = platforma::iesire_terminal();
     const unsigned fire = static_cast<unsigned>(
         std::min<std::size_t>({o.fire ? o.fire : platforma::nuclee(), c.size(), std::size_t{64}}));
@@ -524,8 +599,9 @@ int main(int argc, char** argv)
     platforma::in_paralel(
         std::max(1u, fire),
         [&] {
+            dosar_lucru l{lucru / std::to_string(fir++)};
             for (std::size_t i; (i = urmator++) < c.size() && platforma::intrerupere() == 0; ++gata)
-                judeca_concurent(c[i], teste, comisie, dosare, lucru / std::to_string(i), checker, limita);
+                judeca_concurent(c[i], teste, comisie, dosare, l, checker, limita);
         },
         [&] {
             if (!terminal || o.liniste)

@@ -79,6 +79,11 @@ struct sfarsit_rulare {
     };
     fel cum = fel::nepornit;
     int cod = 0;
+    /// What it wrote on its standard output and on its standard error, `captura_maxima` bytes
+    /// of each at most.
+    std::string iesire{}, erori{};
+    /// The system's error code where one of them could not be read to its end, else 0.
+    int cod_captura = 0;
     /// Whether it exited by itself with status 0.
     bool bun() const { return cum == fel::iesit && cod == 0; }
     /// The end in words, after the program's name in a list of problems: "a iesit cu starea 1",
@@ -88,11 +93,14 @@ struct sfarsit_rulare {
 
 /// Runs `program` with `argumente` in the folder `dosar`, with no terminal or console of its
 /// own (so it can clear no screen), standard input empty, and standard output and standard
-/// error into the files `iesire` and `erori`, created anew. After `limita` it is killed. It runs
-/// in a process group (a job object on Windows) of its own, which is killed when it ends, so
-/// that nothing it started outlives it.
+/// error captured. After `limita` it is killed. It runs in a process group (a job object on
+/// Windows) of its own, which is killed when it ends, so that nothing it started outlives it.
+/// Once it has started, `intre_timp` is called, while it runs: work that need not wait for it.
 sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
-                       const std::string& iesire, const std::string& erori, std::chrono::milliseconds limita);
+                       std::chrono::milliseconds limita, const std::function<void()>& intre_timp = {});
+
+/// The most of a program's standard output, or of its standard error, that `ruleaza` keeps.
+inline constexpr std::size_t captura_maxima = std::size_t{1} << 20;
 
 /// From now on, an interruption (SIGINT, SIGTERM or SIGHUP; Ctrl-C or Ctrl-Break) does not
 /// end the program: it kills every program that `ruleaza` is running, makes every later

@@ -247,36 +247,79 @@ void scoate(pid_t grupa)
     grupe.erase(std::remove(grupe.begin(), grupe.end(), grupa), grupe.end());
 }
 
-// Waits until the child `pid` has ended, for at most `limita`; false on the time-out. The
-// child is left a zombie, so that its process group's number cannot be taken meanwhile.
-bool asteapta(pid_t pid, std::chrono::milliseconds limita)
+// A pipe that a child writes into and that is read here as it fills: what it holds so far,
+// up to `captura_maxima` bytes (the rest is read and dropped), and the read's error code, if
+// any. Closed at the end of its file, or once there is nothing left after the child's end.
+struct captura {
+    int fd = -1;
+    std::string text{};
+    int cod = 0;
+
+    // Reads what the pipe holds now, without waiting for more.
+    void citeste()
+    {
+        char b[1 << 14];
+        while (fd >= 0) {
+            const ssize_t n = ::read(fd, b, sizeof b);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && errno == EAGAIN)
+                return;
+            if (n < 0)
+                cod = errno;
+            if (n <= 0) {
+                inchide();
+                return;
+            }
+            text.append(b,
+                        std::min(static_cast<std::size_t>(n), captura_maxima - std::min(captura_maxima, text.size())));
+        }
+    }
+    void inchide()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
+// Waits until the child `pid` has ended, for at most `limita`, reading its two pipes
+// meanwhile so that it never waits on a full one; false on the time-out. The child is left a
+// zombie, so that its process group's number cannot be taken meanwhile.
+bool asteapta(pid_t pid, std::chrono::milliseconds limita, captura& out, captura& err)
 {
     const auto termen = std::chrono::steady_clock::now() + limita;
     const int pfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    if (pfd >= 0) {
-        for (;;) {
-            const auto ramas =
-                std::chrono::duration_cast<std::chrono::milliseconds>(termen - std::chrono::steady_clock::now());
-            pollfd p{pfd, POLLIN, 0};
-            const int r = ::poll(&p, 1, static_cast<int>(std::clamp<long long>(ramas.count() + 1, 0, INT_MAX)));
-            if (r > 0) {
-                ::close(pfd);
+    // Without pidfd (Linux before 5.3): look, then wait a little longer each time.
+    auto pauza = std::chrono::milliseconds(1);
+    for (;;) {
+        if (pfd < 0) {
+            siginfo_t si{};
+            if (::waitid(P_PID, static_cast<id_t>(pid), &si, WEXITED | WNOHANG | WNOWAIT) == 0 && si.si_pid == pid)
                 return true;
-            }
-            if (r == 0 && std::chrono::steady_clock::now() >= termen) {
-                ::close(pfd);
-                return false;
-            }
         }
-    }
-    // Without pidfd (Linux before 5.3): look, then sleep a little longer each time.
-    for (auto pauza = std::chrono::microseconds(50);; pauza = std::min(pauza * 2, std::chrono::microseconds(10000))) {
-        siginfo_t si{};
-        if (::waitid(P_PID, static_cast<id_t>(pid), &si, WEXITED | WNOHANG | WNOWAIT) == 0 && si.si_pid == pid)
-            return true;
-        if (std::chrono::steady_clock::now() >= termen)
+        const auto ramas =
+            std::chrono::duration_cast<std::chrono::milliseconds>(termen - std::chrono::steady_clock::now());
+        if (ramas.count() < 0) {
+            if (pfd >= 0)
+                ::close(pfd);
             return false;
-        std::this_thread::sleep_for(pauza);
+        }
+        pollfd p[3] = {{out.fd, POLLIN, 0}, {err.fd, POLLIN, 0}, {pfd, POLLIN, 0}};
+        const long long asteptare =
+            pfd >= 0 ? ramas.count() + 1 : std::min<long long>(ramas.count() + 1, pauza.count());
+        pauza = std::min(pauza * 2, std::chrono::milliseconds(10));
+        const int r = ::poll(p, pfd >= 0 ? 3 : 2, static_cast<int>(std::clamp<long long>(asteptare, 0, INT_MAX)));
+        if (r <= 0)
+            continue;
+        if (p[0].revents != 0)
+            out.citeste();
+        if (p[1].revents != 0)
+            err.citeste();
+        if (pfd >= 0 && p[2].revents != 0) {
+            ::close(pfd);
+            return true;
+        }
     }
 }
 
@@ -312,7 +355,7 @@ void opreste_la_intrerupere()
 int intrerupere() { return semnal_primit.load(); }
 
 sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
-                       const std::string& iesire, const std::string& erori, std::chrono::milliseconds limita)
+                       std::chrono::milliseconds limita, const std::function<void()>& intre_timp)
 {
     if (semnal_primit.load() != 0)
         return {.cum = sfarsit_rulare::fel::intrerupt};
@@ -321,6 +364,21 @@ sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string
     for (const std::string& a : argumente)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // Standard output and standard error through pipes, not files: a file written over on
+    // each run costs ext4 a flush of its data when it is closed (its auto_da_alloc), about half
+    // a millisecond. Both ends are closed on exec, so that no other run inherits them.
+    int po[2], pe[2];
+    if (::pipe2(po, O_CLOEXEC) != 0)
+        return {.cum = sfarsit_rulare::fel::nepornit, .cod = errno};
+    if (::pipe2(pe, O_CLOEXEC) != 0) {
+        const int e = errno;
+        ::close(po[0]);
+        ::close(po[1]);
+        return {.cum = sfarsit_rulare::fel::nepornit, .cod = e};
+    }
+    captura out{po[0]}, err{pe[0]};
+    for (int f : {po[0], pe[0]})
+        ::fcntl(f, F_SETFL, O_NONBLOCK);
     // posix_spawn, not fork: it does not copy the address space of a program with many threads.
     // A session of its own has no controlling terminal, so the checker clears no screen, and it
     // is a process group of its own, which can be killed whole. The signals that this program
@@ -338,30 +396,47 @@ sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string
     posix_spawnattr_setsigdefault(&at, &implicite);
     posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 1, iesire.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    posix_spawn_file_actions_addopen(&fa, 2, erori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    posix_spawn_file_actions_adddup2(&fa, po[1], 1);
+    posix_spawn_file_actions_adddup2(&fa, pe[1], 2);
     posix_spawn_file_actions_addchdir_np(&fa, dosar.c_str());
     pid_t pid = -1;
     const int r = posix_spawn(&pid, program.c_str(), &fa, &at, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     posix_spawnattr_destroy(&at);
-    if (r != 0)
+    ::close(po[1]);
+    ::close(pe[1]);
+    if (r != 0) {
+        out.inchide();
+        err.inchide();
         return {.cum = sfarsit_rulare::fel::nepornit, .cod = r};
+    }
     inregistreaza(pid);
-    const bool la_timp = asteapta(pid, limita);
+    if (intre_timp)
+        intre_timp();
+    const bool la_timp = asteapta(pid, limita, out, err);
     // The whole group, whatever the run left behind; the zombie still holds the group's number.
     ::kill(-pid, SIGKILL);
     int st = 0;
     while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
     }
     scoate(pid);
+    // What the pipes hold now is all the checker wrote; a process it left behind and that
+    // escaped the group may hold them open, so they are not read to their end.
+    out.citeste();
+    err.citeste();
+    out.inchide();
+    err.inchide();
+    sfarsit_rulare s{
+        .iesire = std::move(out.text), .erori = std::move(err.text), .cod_captura = out.cod ? out.cod : err.cod};
     if (semnal_primit.load() != 0)
-        return {.cum = sfarsit_rulare::fel::intrerupt};
-    if (!la_timp)
-        return {.cum = sfarsit_rulare::fel::timp_depasit};
-    if (WIFSIGNALED(st))
-        return {.cum = sfarsit_rulare::fel::semnal, .cod = WTERMSIG(st)};
-    return {.cum = sfarsit_rulare::fel::iesit, .cod = WEXITSTATUS(st)};
+        s.cum = sfarsit_rulare::fel::intrerupt;
+    else if (!la_timp)
+        s.cum = sfarsit_rulare::fel::timp_depasit;
+    else if (WIFSIGNALED(st))
+        s.cum = sfarsit_rulare::fel::semnal, s.cod = WTERMSIG(st);
+    else
+        s.cum = sfarsit_rulare::fel::iesit, s.cod = WEXITSTATUS(st);
+    return s;
 }
 
 stare_deschidere pune_fisier(const char* din, const char* in, bool urmeaza_legaturi, int& cod)

@@ -395,9 +395,38 @@ void opreste_la_intrerupere() { SetConsoleCtrlHandler(la_eveniment, TRUE); }
 
 int intrerupere() { return static_cast<int>(InterlockedCompareExchange(&semnal_primit, 0, 0)); }
 
-sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
-                       const std::string& iesire, const std::string& erori, std::chrono::milliseconds limita)
+namespace {
+
+// What the file `p` holds, `captura_maxima` bytes at most; `cod` becomes the system's error
+// code where it cannot be read.
+std::string citeste_captura(const std::wstring& p, int& cod)
 {
+    std::string t;
+    HANDLE h = CreateFileW(p.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        cod = static_cast<int>(GetLastError());
+        return t;
+    }
+    char b[1 << 14];
+    for (DWORD n = 0; t.size() < captura_maxima; t.append(b, std::min<std::size_t>(n, captura_maxima - t.size()))) {
+        if (!ReadFile(h, b, sizeof b, &n, nullptr)) {
+            cod = static_cast<int>(GetLastError());
+            break;
+        }
+        if (n == 0)
+            break;
+    }
+    CloseHandle(h);
+    return t;
+}
+
+}  // namespace
+
+sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string>& argumente, const std::string& dosar,
+                       std::chrono::milliseconds limita, const std::function<void()>& intre_timp)
+{
+    // Its output goes to two files in its folder, read back once it has ended.
+    const std::wstring iesire = in_utf16(dosar) + L"\\.iesire", erori = in_utf16(dosar) + L"\\.erori";
     if (intrerupere() != 0)
         return {.cum = sfarsit_rulare::fel::intrerupt};
     // The command line is quoted in UTF-8, whose bytes past ASCII are never a quote or a
@@ -417,10 +446,10 @@ sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string
         SetInformationJobObject(lucrare, JobObjectExtendedLimitInformation, &li, sizeof li);
     EnterCriticalSection(pornire());
     HANDLE in = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, OPEN_EXISTING, 0, nullptr);
-    HANDLE out = CreateFileW(in_utf16(iesire).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    HANDLE err = CreateFileW(in_utf16(erori).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE out =
+        CreateFileW(iesire.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE err =
+        CreateFileW(erori.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     BOOL pornit = FALSE;
     DWORD de_ce = 0;
     if (in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE) {
@@ -455,6 +484,8 @@ sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string
         LeaveCriticalSection(lucrari_cs());
     }
     ResumeThread(pi.hThread);
+    if (intre_timp)
+        intre_timp();
     const auto ms = std::clamp<long long>(limita.count(), 0, 0xFFFFFFFELL);
     const bool la_timp = WaitForSingleObject(pi.hProcess, static_cast<DWORD>(ms)) == WAIT_OBJECT_0;
     if (!la_timp)
@@ -477,10 +508,13 @@ sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string
         return {.cum = sfarsit_rulare::fel::timp_depasit};
     if (!bun)
         return {.cum = sfarsit_rulare::fel::nepornit, .cod = static_cast<int>(GetLastError())};
+    sfarsit_rulare s;
+    s.iesire = citeste_captura(iesire, s.cod_captura);
+    s.erori = citeste_captura(erori, s.cod_captura);
     // An exit code of the form 0xC..., such as 0xC0000005, is an exception that ended it.
-    if ((cod & 0xC0000000u) == 0xC0000000u)
-        return {.cum = sfarsit_rulare::fel::semnal, .cod = static_cast<int>(cod)};
-    return {.cum = sfarsit_rulare::fel::iesit, .cod = static_cast<int>(cod)};
+    s.cum = (cod & 0xC0000000u) == 0xC0000000u ? sfarsit_rulare::fel::semnal : sfarsit_rulare::fel::iesit;
+    s.cod = static_cast<int>(cod);
+    return s;
 }
 
 stare_deschidere pune_fisier(const char* din, const char* in, bool urmeaza_legaturi, int& cod)

@@ -130,6 +130,30 @@ asteptat='Probleme (testele lor nu au puncte):
 vii && greseste "a process of the hung checker outlived judeca"
 fara_resturi "failing checker"
 
+# Reports that cannot be written: test 2's while test 3 runs, the last test's after it. The
+# checker's run for each puts a folder where its report would go. Each is listed, has no
+# points, and its line leaves the score file.
+cat > fara_raport.sh <<SH
+#!/bin/sh
+case "\$1" in
+2) mkdir "$lucru/r-raport/concurenti/drept/2.utf8.txt" ;;
+10) mkdir "$lucru/r-raport/concurenti/drept/10.txt" ;;
+esac
+exec "$bin/checker" "\$@"
+SH
+chmod +x fara_raport.sh
+rc=0
+timeout 60 "$bin/judeca" comisie concurenti/drept -o r-raport --checker ./fara_raport.sh > /dev/null 2> r-raport.erori || rc=$?
+[ "$rc" = 1 ] || greseste "reports not written: exit $rc"
+asteptat='Probleme (testele lor nu au puncte):
+  drept, testul 2: raportul nu poate fi scris 2.utf8.txt: Is a directory
+  drept, testul 10: raportul nu poate fi scris 10.txt: Is a directory'
+[ "$(tr -d '\r' < r-raport.erori)" = "$asteptat" ] || greseste "reports not written, listed as: $(cat r-raport.erori)"
+[ "$(rand r-raport drept,)" = "drept,2,,6,6,8,10,14,14,16,,76" ] || greseste "reports not written: $(rand r-raport drept,)"
+[ "$(tr -d '\r' < r-raport/concurenti/drept/punctaj.txt | paste -sd' ')" = "2 6 6 8 10 14 14 16" ] ||
+    greseste "reports not written: punctaj.txt holds $(paste -sd' ' r-raport/concurenti/drept/punctaj.txt)"
+fara_resturi "reports not written"
+
 # A file-size limit: the page cannot be written, which is said, and nothing is killed.
 rc=0
 (ulimit -f 1 && exec timeout 60 "$bin/judeca" comisie concurenti/drept -o r-limita > /dev/null 2> r-limita.erori) || rc=$?
