@@ -649,10 +649,10 @@ int main(int argc, char** argv)
         return 128 + semnal;
     }
     if (!o.liniste) {
-        platforma::scrie_octeti(platforma::canal::iesire, tabel(teste, r));
-        platforma::scrie_octeti(platforma::canal::iesire,
-                                "\nRezultate: " + pentru_terminal(utf8(fs::absolute(rezultate))) + "\nPagina: " +
-                                    pentru_terminal(utf8(fs::absolute(rezultate / "rezultate.html"))) + "\n");
+        platforma::scrie_utf8(platforma::canal::iesire, tabel(teste, r));
+        platforma::scrie_utf8(platforma::canal::iesire,
+                              "\nRezultate: " + pentru_terminal(utf8(fs::absolute(rezultate))) + "\nPagina: " +
+                                  pentru_terminal(utf8(fs::absolute(rezultate / "rezultate.html"))) + "\n");
     }
     if (probleme.empty())
         return 0;

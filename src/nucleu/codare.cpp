@@ -140,6 +140,20 @@ std::string utf8_valid(std::string_view text)
     return out;
 }
 
+namespace {
+
+// Whether what `rest` begins with is written as, or looks like, an escape (\xNN, \u00NN, or a
+// backslash, which a backslash before it would make look like one).
+bool incepe_scapare(std::string_view rest)
+{
+    const auto c = static_cast<unsigned char>(rest[0]);
+    return c < 0x20 || c == 0x7F || c == 'x' || c == 'u' || c == '\\' ||
+        (c == 0xC2 && rest.size() > 1 && static_cast<unsigned char>(rest[1]) >= 0x80 &&
+         static_cast<unsigned char>(rest[1]) < 0xA0);
+}
+
+}  // namespace
+
 std::string pentru_terminal(std::string_view text)
 {
     static const char cifre[] = "0123456789abcdef";
@@ -157,7 +171,7 @@ std::string pentru_terminal(std::string_view text)
             out += "\\u00";
             out += cifre[d >> 4];
             out += cifre[d & 15];
-        } else if (c == '\\') {
+        } else if (c == '\\' && i + 1 < text.size() && incepe_scapare(text.substr(i + 1))) {
             out += "\\\\";
         } else {
             out += static_cast<char>(c);

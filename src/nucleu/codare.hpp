@@ -31,7 +31,9 @@ std::string utf8_valid(std::string_view text);
 
 /// UTF-8 `text` for a terminal: each control character (C0, DEL and C1), which could move the
 /// cursor, retitle the window or start an escape sequence, written as \xNN or \u00NN, and a
-/// backslash as two, so that no two texts look alike.
+/// backslash as two where it would look like the start of such an escape (before x, u, a
+/// backslash or a control character), so that no two texts look alike. Other backslashes, such
+/// as a Windows path's, stay as they are.
 std::string pentru_terminal(std::string_view text);
 
 /// `text` as UTF-16, for a console that takes characters: every line feed as carriage return

@@ -52,8 +52,8 @@ void scrie_text(std::string_view text);
 /// nothing else changed. A Windows console shows them as the UTF-8 that they are.
 void scrie_octeti_crlf(std::string_view text);
 
-/// Writes the program's own text to standard error, every line feed as CR LF and nothing else
-/// changed.
+/// Writes the program's own text (UTF-8) to standard error, every line feed as CR LF and
+/// nothing else changed; a Windows console shows its characters.
 void scrie_eroare_crlf(std::string_view text);
 
 /// Where bytes go unchanged, for programs that speak to a judge system rather than a console.
@@ -61,6 +61,11 @@ enum class canal { iesire, eroare };
 
 /// Writes `bytes` to standard output or standard error exactly as they are.
 void scrie_octeti(canal c, std::string_view bytes);
+
+/// Writes UTF-8 text to standard output or standard error: where that is a Windows console,
+/// as the characters it stands for, whatever the console's code page; everywhere else, the
+/// bytes unchanged.
+void scrie_utf8(canal c, std::string_view text);
 
 /// Whether standard output is a terminal (or a Windows console).
 bool iesire_terminal();

@@ -136,6 +136,8 @@ void scrie_octeti(canal c, std::string_view bytes)
     scrie_tot(c == canal::iesire ? STDOUT_FILENO : STDERR_FILENO, bytes);
 }
 
+void scrie_utf8(canal c, std::string_view text) { scrie_octeti(c, text); }
+
 fisier fisier::citire(const char* nume)
 {
     // Non-blocking, so that a FIFO with no writer is refused instead of waited on.

@@ -40,6 +40,8 @@ void scrie_eroare_crlf(std::string_view text) { scrie_tot(stderr, codifica(text,
 
 void scrie_octeti(canal c, std::string_view bytes) { scrie_tot(c == canal::iesire ? stdout : stderr, bytes); }
 
+void scrie_utf8(canal c, std::string_view text) { scrie_octeti(c, text); }
+
 fisier fisier::citire(const char* nume)
 {
     // Only a regular file is opened, so that a FIFO or a device is never waited on.

@@ -61,16 +61,28 @@ void scrie_tot(HANDLE h, std::string_view s)
     }
 }
 
-void scrie_consola(const std::u16string& u)
+void scrie_consola(const std::u16string& u, HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE))
 {
     std::size_t i = 0;
     while (i < u.size()) {
         DWORD n = 0;
         const DWORD cat = static_cast<DWORD>(std::min<std::size_t>(u.size() - i, 1u << 14));
-        if (!WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), u.data() + i, cat, &n, nullptr) || n == 0)
+        if (!WriteConsoleW(h, u.data() + i, cat, &n, nullptr) || n == 0)
             return;
         i += n;
     }
+}
+
+// Writes UTF-8 text to `h`: to a console as its characters, elsewhere as it is.
+void scrie_utf8_la(HANDLE h, std::string_view text)
+{
+    DWORD mod = 0;
+    if (!GetConsoleMode(h, &mod)) {
+        scrie_tot(h, text);
+        return;
+    }
+    const std::wstring w = in_utf16(text);
+    scrie_consola(std::u16string(w.begin(), w.end()), h);
 }
 
 OVERLAPPED zona_zavor()
@@ -157,25 +169,25 @@ void scrie_text(std::string_view text)
         scrie_tot(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::neschimbat));
 }
 
+// The user's text is UTF-8, as the arguments are held; a console shows its characters.
 void scrie_octeti_crlf(std::string_view text)
 {
-    if (!consola) {
-        scrie_tot(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::neschimbat));
-        return;
-    }
-    // The user's text is UTF-8, as the arguments are held; a console shows its characters.
-    const std::wstring w = in_utf16(codifica(text, codare::neschimbat));
-    scrie_consola(std::u16string(w.begin(), w.end()));
+    scrie_utf8_la(GetStdHandle(STD_OUTPUT_HANDLE), codifica(text, codare::neschimbat));
 }
 
 void scrie_eroare_crlf(std::string_view text)
 {
-    scrie_tot(GetStdHandle(STD_ERROR_HANDLE), codifica(text, codare::neschimbat));
+    scrie_utf8_la(GetStdHandle(STD_ERROR_HANDLE), codifica(text, codare::neschimbat));
 }
 
 void scrie_octeti(canal c, std::string_view bytes)
 {
     scrie_tot(GetStdHandle(c == canal::iesire ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE), bytes);
+}
+
+void scrie_utf8(canal c, std::string_view text)
+{
+    scrie_utf8_la(GetStdHandle(c == canal::iesire ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE), text);
 }
 
 fisier fisier::citire(const char* nume)

@@ -73,7 +73,7 @@ judeca() {
 judeca "rezultate ă" 0 "concurenti/Ștefan Ăla" concurenti/Călin concurenti/Calin -- "$stefan" "$calin2" "$calin"
 judeca stea 0 'concurenti\*' -- "$calin" "$calin2" "$stefan"
 judeca semn 1 'concurenti/C?lin' 'concurenti\Z*' -- "$calin" "$calin2"
-tr -d '\r' < semn.erori | grep -qxF '  concurenti\\Z*: niciun dosar nu se potriveste' ||
+tr -d '\r' < semn.erori | grep -qxF '  concurenti\Z*: niciun dosar nu se potriveste' ||
     { echo "FAIL: the pattern that matches nothing is not listed"; cat semn.erori; esec=1; }
 # The page ranks them, each name with its total.
 pagina=$(grep -o '<td class="nume">[^<]*</td>.*<td class="total">[^<]*</td>' "rezultate ă/rezultate.html" |
@@ -87,6 +87,25 @@ cp "comisia școlii/3.out" "concurenti/Ștefan Ăla/3ă.out"
 comisie="comisia 3ă"
 antet=concurent,3ă,total
 judeca unu 0 "concurenti/Ștefan Ăla" -- "Ștefan Ăla,6,6"
+
+# On a console, whatever its code page: the names as their letters, the path as it is.
+if command -v tmux > /dev/null; then
+    srv="judeca-consola-$$"
+    tm() { tmux -L "$srv" -u -f /dev/null "$@"; }
+    trap 'tm kill-server 2>/dev/null || true' EXIT
+    citat() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+    tm new-session -d -x 120 -y 30 -s t "env -i PATH=/usr/bin:/bin HOME=$(citat "$lucru") TERM=xterm LC_ALL=C.UTF-8 \
+WINEPREFIX=$(citat "${WINEPREFIX:-$HOME/.wine}") WINEDEBUG=-all bash --norc --noprofile"
+    tm send-keys -t t "cd $(citat "$sala") && $(citat "$emulator") judeca.exe 'comisia școlii' 'concurenti/Ștefan Ăla' -o consola; echo GATA" Enter
+    for _ in $(seq 600); do tm capture-pane -p -t t | grep -qx GATA && break; sleep 0.1; done
+    ecran=$(tm capture-pane -p -J -t t)
+    grep -qE '^1 +Ștefan Ăla +2 +4 +6 +6 +8 +10 +14 +14 +16 +20 +100$' <<<"$ecran" ||
+        { echo "FAIL: the console shows:"; echo "$ecran"; esec=1; }
+    grep -qF 'Rezultate: Z:\' <<<"$ecran" && ! grep -qF '\\' <<<"$ecran" ||
+        { echo "FAIL: the console shows the path doubled or not at all:"; echo "$ecran"; esec=1; }
+else
+    echo "tmux is not installed: the console is not tried"
+fi
 
 [ "$esec" = 0 ] && echo "judeca.exe under Wine: test 9 without an answer earns 0; Romanian names and wildcards judged"
 exit "$esec"

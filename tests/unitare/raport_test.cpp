@@ -148,6 +148,9 @@ const caz_text cazuri_terminal[] = {
     {"csi_c1", "a\xC2\x9B" "2J", "a\\u009b2J"},
     {"nbsp_ramane", "a\xC2\xA0" "b", "a\xC2\xA0" "b"},
     {"bara_dublata", "a\\x1b", "a\\\\x1b"},
+    {"bara_inaintea_controlului", "a\\\n", "a\\\\\\x0a"},
+    {"bara_inaintea_barei", "a\\\\", "a\\\\\\"},
+    {"cale_windows_neschimbata", "Z:\\tmp\\rez\\", "Z:\\tmp\\rez\\"},
 };
 // clang-format on
 
