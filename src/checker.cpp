@@ -93,7 +93,8 @@ int main(int argc, char** argv)
         return scris ? 0 : 1;
     }
 
-    const Rezultat r = judeca_perechea(fok, fconc, nrtest);
+    // The console report says nothing of where the answers part.
+    const Rezultat r = judeca_perechea(fok, fconc, nrtest, false);
     // A read that failed midway left the judgement on part of an answer.
     if (fok.citire_esuata())
         return nu_se_poate_citi(fcomisie, fok);

@@ -46,7 +46,7 @@ intregi intregi_in(const char* x, std::size_t s, std::size_t r)
 
 flux::flux(sursa& s, std::span<char> tampon)
     : src(s), buf(tampon), p(tampon.data()), e(tampon.data()), prag(tampon.data()), bloc(fara_bloc()),
-      rapid(citire_rapida::nivel_ales() != citire_rapida::nivel::portabil)
+      rapid(citire_rapida::extractie_pe_blocuri(citire_rapida::nivel_ales()))
 {
     *e = '\0';
 }
@@ -215,13 +215,14 @@ std::uint32_t flux::cifre()
     }
 }
 
-std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint64_t& numar)
+std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint64_t* numar)
 {
     if (a.rau || b.rau || *a.p != *b.p)
         return 0;
     const char* x = a.p;
+    const auto n = static_cast<std::size_t>(std::min(a.e - a.p, b.e - b.p));
     const citire_rapida::potrivire f =
-        citire_rapida::la_fel(x, b.p, static_cast<std::size_t>(std::min(a.e - a.p, b.e - b.p)));
+        numar ? citire_rapida::la_fel(x, b.p, n) : citire_rapida::potrivire{citire_rapida::lung_la_fel(x, b.p, n), 0};
     // Stop after the last white space, so that no integer is cut off.
     std::size_t sfarsit = f.lung;
     while (sfarsit > 0 && !spatiu(x[sfarsit - 1]))
@@ -239,10 +240,12 @@ std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint
         ultim = jos16(intregi_in(x, s, r).ultim);
         // The stretch ends after its last white space, so the integers of a run of digits that
         // its end cut off were counted but are not passed over: they are taken back.
-        std::uint64_t taiate = 0;
-        if (sfarsit < f.lung)
-            taiate = 1 + (x[sfarsit] == '0' && citire_rapida::doi_in_sir_cu_zero(x, b.p, sfarsit, f.lung));
-        numar += f.intregi - taiate;
+        if (numar) {
+            std::uint64_t taiate = 0;
+            if (sfarsit < f.lung)
+                taiate = 1 + (x[sfarsit] == '0' && citire_rapida::doi_in_sir_cu_zero(x, b.p, sfarsit, f.lung));
+            *numar += f.intregi - taiate;
+        }
     }
     a.p += sfarsit;
     b.p += sfarsit;

@@ -31,10 +31,11 @@ public:
     /// space before the first byte that differs or is neither a digit nor white space, in the
     /// windows they have now. Such bytes give both streams the same integers, in the same
     /// order, with no failure, so extracting them pairwise would find every pair equal. Sets
-    /// `ultim` to the last integer passed over, if any, and adds to `numar` how many were
-    /// passed over. Both streams must stand between integers, after the same number of
-    /// extractions. Returns the number of bytes passed over.
-    static std::size_t sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint64_t& numar);
+    /// `ultim` to the last integer passed over, if any, and adds to `*numar` how many were
+    /// passed over, where `numar` is given (counting them costs a sixth of the pass). Both
+    /// streams must stand between integers, after the same number of extractions. Returns the
+    /// number of bytes passed over.
+    static std::size_t sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint64_t* numar);
 
 private:
     /// The next byte, not consumed, or -1 at the end of the content.
@@ -71,7 +72,7 @@ private:
     const char* bloc;  // the block of 64 bytes loaded for the fast reading
     std::uint64_t spatii_bloc = 0;  // its blanks, one bit a byte, the first byte lowest
     bool amestec = false;           // an integer in another base than decimal has been seen
-    bool rapid;                     // the level chosen is not the portable one: the block reading is on
+    bool rapid;                     // the block reading is on at the level chosen
     bool gata = false;              // the content has ended: nothing more is read from `src`
     bool rau = false;
 };

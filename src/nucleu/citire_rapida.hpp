@@ -7,15 +7,18 @@
 //
 // The contract:
 // - Byte order: a mask has one bit per byte, the first byte of the memory in its lowest bit,
-//   and a 64-bit word loaded from memory has its first byte lowest. That is x86-64's order,
-//   the only one the vector code is built for; the portable path assumes nothing.
+//   and a 64-bit word loaded from memory has its first byte lowest. That is the order of
+//   x86-64 and of little-endian ARM64, the only ones the vector code is built for (NEON's
+//   masks have four bits a byte); the portable path assumes nothing.
 // - Margin: a fast path reads at most `margine_rapida` bytes past where the stream stands, so
 //   it runs only while that many bytes of the window are left (`prag`); the NUL after the
 //   window stops any digit loop there.
 // - "No block loaded" is `fara_bloc`, a block pointer past the window's end, so that the
 //   distance from it to any position in the window is never below the block's 64 bytes.
 // - Levels: the portable path everywhere, SSE2 on every x86-64 (and the Windows build), AVX2
-//   where the processor has it, chosen once at run time; tests force each level in turn.
+//   where the processor has it, NEON on every ARM64; each in a file of its own
+//   (citire_portabil, citire_sse2, citire_avx2, citire_neon), chosen once at run time in
+//   citire_rapida.cpp, the one place that knows them all; tests force each level in turn.
 
 #include <bit>
 #include <cstddef>
@@ -25,6 +28,12 @@
 #if defined(__SSE2__) && !defined(CITIRE_PORTABILA)
 #include <emmintrin.h>
 #define CITIRE_RAPIDA 1
+#if defined(__GNUC__)
+#define CITIRE_AVX2 1
+#endif
+#endif
+#if defined(__aarch64__) && defined(__ARM_NEON) && !defined(CITIRE_PORTABILA)
+#define CITIRE_NEON 1
 #endif
 
 namespace citire_rapida {
@@ -36,15 +45,22 @@ namespace citire_rapida {
 inline constexpr std::ptrdiff_t margine_rapida = 160;
 
 /// The instruction sets a fast path may use.
-enum class nivel { portabil, sse2, avx2 };
+enum class nivel { portabil, sse2, avx2, neon };
+
+/// The levels in the order the tests go through them.
+inline constexpr nivel toate_nivelele[] = {nivel::portabil, nivel::sse2, nivel::avx2, nivel::neon};
 
 /// The level chosen for this processor (or forced): AVX2 where it has it, SSE2 otherwise on
-/// x86-64, the portable path elsewhere and in a portable build.
+/// x86-64, NEON on ARM64, the portable path elsewhere and in a portable build.
 nivel nivel_ales();
 
-/// Forces a level for the tests, as far as the build and the processor have it; returns the
-/// level in force.
+/// Forces a level for the tests, as far as the build and the processor have it (a level they
+/// lack gives the best of the same family below it, and at last the portable one); returns
+/// the level in force.
 nivel forteaza(nivel n);
+
+/// Whether the block extraction of citire.cpp, built on SSE2, runs at this level.
+inline bool extractie_pe_blocuri(nivel n) { return n == nivel::sse2 || n == nivel::avx2; }
 
 /// The value of a digit in base 16, or 16 for a byte that is no digit.
 struct tabel_cifre {
@@ -75,6 +91,10 @@ struct potrivire {
 
 /// That front, by the level chosen.
 potrivire la_fel(const char* x, const char* y, std::size_t n);
+
+/// Its length alone, by the level chosen: where nothing asks how many integers it holds, the
+/// pass compares and classifies whole blocks with one branch each, and counts nothing.
+std::size_t lung_la_fel(const char* x, const char* y, std::size_t n);
 
 /// The first byte of [p, e) that is 0x1A (the end of the text) or a carriage return, or e.
 const char* primul_sub_sau_cr(const char* p, const char* e);

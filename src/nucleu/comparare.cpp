@@ -16,7 +16,7 @@ std::int16_t puncte_test(std::int16_t nrtest) { return nrtest >= 0 && nrtest < 1
 
 std::int16_t jumatate_test(std::int16_t nrtest) { return static_cast<std::int16_t>(puncte_test(nrtest) / 2); }
 
-Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest)
+Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
 {
     std::int16_t nrconc = 0;
     std::int16_t nrcomisie = 0;
@@ -39,7 +39,7 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest)
     for (;;) {
         if (pauza > 0)
             --pauza;
-        else if (flux::sari_identice(fok, fconc, nrconc, k) < 64)
+        else if (flux::sari_identice(fok, fconc, nrconc, cu_pozitie ? &k : nullptr) < 64)
             pauza = 32;
         if (!fok.extrage(nrcomisie))
             break;
@@ -48,11 +48,13 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest)
         if (nrcomisie != nrconc)
             return {.verdict = Outcome::Partial,
                     .punctaj = jumatate_test(nrtest),
-                    .pozitie = k,
+                    .pozitie = cu_pozitie ? k : 0,
                     .asteptat = nrcomisie,
                     .gasit = nrconc,
                     .concurent_terminat = fconc.esuat()};
     }
-    return {
-        .verdict = Outcome::Correct, .punctaj = puncte_test(nrtest), .pozitie = k, .concurent_terminat = fconc.esuat()};
+    return {.verdict = Outcome::Correct,
+            .punctaj = puncte_test(nrtest),
+            .pozitie = cu_pozitie ? k : 0,
+            .concurent_terminat = fconc.esuat()};
 }

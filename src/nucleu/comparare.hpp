@@ -20,7 +20,7 @@ struct Rezultat {
     Outcome verdict = Outcome::Incorrect;
     std::int16_t punctaj = 0;
     /// The committee's value that decided: 0 the length, k the k-th intersection. For
-    /// `Correct`, the number of intersections compared.
+    /// `Correct`, the number of intersections compared. 0 where it was not asked for.
     std::uint64_t pozitie = 0;
     std::int16_t asteptat = 0;  ///< the committee's value there (not for `Correct`)
     std::int16_t gasit = 0;     ///< the contestant's value compared with it (not for `Correct`)
@@ -44,5 +44,6 @@ std::int16_t puncte_test(std::int16_t nrtest);
 std::int16_t jumatate_test(std::int16_t nrtest);
 
 /// Compares the contestant's answer `fconc` with the committee's `fok` for test `nrtest`.
-/// Both streams must be unread; they are only read from.
-Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest);
+/// Both streams must be unread; they are only read from. Without `cu_pozitie`, the position
+/// is not counted, which the console report does not show.
+Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie = true);

@@ -2,7 +2,7 @@
 
 #include "judecare.hpp"
 
-Rezultat judeca_perechea(sursa& comisie, sursa& concurent, std::int16_t nrtest)
+Rezultat judeca_perechea(sursa& comisie, sursa& concurent, std::int16_t nrtest, bool cu_pozitie)
 {
     // On the stack, which costs no system call (the heap would map and unmap 128 KiB), and
     // left uninitialised, as a file's bytes will fill them: clearing them would cost more than
@@ -12,5 +12,5 @@ Rezultat judeca_perechea(sursa& comisie, sursa& concurent, std::int16_t nrtest)
     alignas(64) char tampoane[2 * pas];
     flux fok(comisie, {tampoane, fereastra_raspuns + 1});
     flux fconc(concurent, {tampoane + pas, fereastra_raspuns + 1});
-    return compara(fok, fconc, nrtest);
+    return compara(fok, fconc, nrtest, cu_pozitie);
 }

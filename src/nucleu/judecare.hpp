@@ -15,5 +15,5 @@ inline constexpr std::size_t fereastra_raspuns = std::size_t{1} << 16;
 
 /// Judges the contestant's answer `concurent` against the committee's `comisie` for test
 /// `nrtest`. Both sources must be unread; each is read through a window of its own, which
-/// lives only during the call.
-Rezultat judeca_perechea(sursa& comisie, sursa& concurent, std::int16_t nrtest);
+/// lives only during the call. Without `cu_pozitie`, where the answers part is not counted.
+Rezultat judeca_perechea(sursa& comisie, sursa& concurent, std::int16_t nrtest, bool cu_pozitie = true);

@@ -37,6 +37,23 @@ inline std::string lista(const std::vector<std::int16_t>& v)
 inline std::string diferenta_la(std::string_view ok, std::string_view conc, std::int16_t nrtest, std::size_t tampon,
                                 std::size_t bucata)
 {
+    // Without the position first, on streams of their own: all the rest the same.
+    {
+        flux_sir a(ok, tampon, bucata), b(conc, tampon, bucata);
+        model::flux ma(ok), mb(conc);
+        Rezultat r = compara(a.f, b.f, nrtest, false);
+        Rezultat m = model::compara(ma, mb, nrtest);
+        m.pozitie = 0;
+        if (r.verdict != m.verdict || r.punctaj != m.punctaj || r.pozitie != 0 || r.asteptat != m.asteptat ||
+            r.gasit != m.gasit || r.fara_raspuns != m.fara_raspuns || r.concurent_terminat != m.concurent_terminat)
+            return "without the position: outcome " + std::to_string(static_cast<int>(r.verdict)) + " score " +
+                std::to_string(r.punctaj) + ", model " + std::to_string(static_cast<int>(m.verdict)) + " score " +
+                std::to_string(m.punctaj);
+        if (auto x = rest(a.f), y = rest(ma); x != y)
+            return "without the position, committee's values after: " + lista(x) + "| model " + lista(y);
+        if (auto x = rest(b.f), y = rest(mb); x != y)
+            return "without the position, contestant's values after: " + lista(x) + "| model " + lista(y);
+    }
     flux_sir rok(ok, tampon, bucata), rconc(conc, tampon, bucata);
     model::flux mok(ok), mconc(conc);
     Rezultat r = compara(rok.f, rconc.f, nrtest);
@@ -72,7 +89,7 @@ inline std::string diferenta(std::string_view ok, std::string_view conc, std::in
     using citire_rapida::nivel;
     const nivel inainte = citire_rapida::nivel_ales();
     std::string d;
-    for (nivel n : {nivel::portabil, nivel::sse2, nivel::avx2}) {
+    for (nivel n : citire_rapida::toate_nivelele) {
         if (citire_rapida::forteaza(n) != n)
             continue;  // not in this build or on this processor
         d = diferenta_la(ok, conc, nrtest, tampon, bucata);

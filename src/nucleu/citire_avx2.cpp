@@ -1,0 +1,154 @@
+// The reader's fast paths at the AVX2 level, for the processors that have it; each function is
+// compiled for AVX2 alone, so the rest of the program runs on any x86-64. citire_rapida.hpp
+// states their contract.
+
+#include "citire_avx2.hpp"
+
+#include "citire_portabil.hpp"
+
+#ifdef CITIRE_AVX2
+#include <immintrin.h>
+
+namespace citire_rapida::avx2 {
+
+// Thirty-two bytes a step, as the SSE2 level does sixteen, with the processor's own popcount. A byte b is in [lo, lo +
+// m] when min(b - lo, m) == b - lo, unsigned: one subtraction, one minimum, one comparison.
+TINTA_AVX2 potrivire la_fel(const char* x, const char* y, std::size_t n)
+{
+    potrivire r{0, 0};
+    std::size_t q = 0;
+    std::uint32_t inainte = 0;
+    const __m256i zero = _mm256_set1_epi8('0'), noua = _mm256_set1_epi8(9);
+    const __m256i tab = _mm256_set1_epi8('\t'), patru = _mm256_set1_epi8(4), blanc = _mm256_set1_epi8(' ');
+    for (; q + 32 <= n; q += 32) {
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + q));
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + q));
+        const auto egale = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(u, v)));
+        const __m256i t = _mm256_sub_epi8(u, zero);
+        const auto d = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(t, noua), t)));
+        const __m256i w = _mm256_sub_epi8(u, tab);
+        const __m256i sp =
+            _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(w, patru), w), _mm256_cmpeq_epi8(u, blanc));
+        const auto s = static_cast<std::uint32_t>(_mm256_movemask_epi8(sp));
+        const std::uint32_t bune = egale & (s | d);
+        const auto k = static_cast<unsigned>(std::countr_zero(~bune));  // 32 when all are
+        const std::uint32_t prefix = k < 32 ? (std::uint32_t{1} << k) - 1 : ~std::uint32_t{0};
+        const std::uint32_t inceputuri = d & ~((d << 1) | inainte) & prefix;
+        r.intregi += static_cast<unsigned>(__builtin_popcount(inceputuri));
+        const auto zerouri = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(u, zero)));
+        for (std::uint32_t z = inceputuri & zerouri; z != 0; z &= z - 1)
+            r.intregi += doi_in_sir_cu_zero(x, y, q + static_cast<unsigned>(std::countr_zero(z)), n);
+        if (k < 32) {
+            r.lung = q + k;
+            return r;
+        }
+        inainte = d >> 31;
+    }
+    // The rest, fewer than 32 bytes, byte by byte; whether a run began before q is read
+    // from x[q - 1].
+    return portabil::la_fel_de_la(x, y, q, n, r);
+}
+
+namespace {
+
+// The bytes of 32 where x and y agree and x holds a digit or a blank, each 0xFF.
+TINTA_AVX2 inline __m256i bune(const char* x, const char* y)
+{
+    const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x));
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
+    const __m256i t = _mm256_sub_epi8(u, _mm256_set1_epi8('0'));
+    const __m256i w = _mm256_sub_epi8(u, _mm256_set1_epi8('\t'));
+    const __m256i cifre = _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8(9)), t);
+    const __m256i spatii = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(w, _mm256_set1_epi8(4)), w),
+                                           _mm256_cmpeq_epi8(u, _mm256_set1_epi8(' ')));
+    return _mm256_and_si256(_mm256_cmpeq_epi8(u, v), _mm256_or_si256(cifre, spatii));
+}
+
+}  // namespace
+
+// Sixty-four bytes a step, with one test and one branch for all of them.
+TINTA_AVX2 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
+{
+    std::size_t q = 0;
+    const __m256i toti = _mm256_set1_epi8(-1);
+    for (; q + 64 <= n; q += 64) {
+        const __m256i a = bune(x + q, y + q), b = bune(x + q + 32, y + q + 32);
+        if (!_mm256_testc_si256(_mm256_and_si256(a, b), toti)) {
+            const auto m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(a))) |
+                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(b))) << 32);
+            return q + static_cast<std::size_t>(std::countr_zero(~m));
+        }
+    }
+    return q + portabil::lung_la_fel(x + q, y + q, n - q);
+}
+
+TINTA_AVX2 const char* primul(const char* p, const char* e)
+{
+    const __m256i sub = _mm256_set1_epi8(0x1A), cr = _mm256_set1_epi8('\r');
+    for (; e - p >= 64; p += 64) {
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+        const __m256i a = _mm256_or_si256(_mm256_cmpeq_epi8(u, sub), _mm256_cmpeq_epi8(u, cr));
+        const __m256i b = _mm256_or_si256(_mm256_cmpeq_epi8(v, sub), _mm256_cmpeq_epi8(v, cr));
+        if (!_mm256_testz_si256(_mm256_or_si256(a, b), _mm256_or_si256(a, b))) {
+            const auto m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(a))) |
+                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(b))) << 32);
+            return p + std::countr_zero(m);
+        }
+    }
+    return portabil::primul(p, e);
+}
+
+// For each 8-bit mask of the carriage returns in 8 bytes, the shuffle that gathers the other
+// bytes at the front, in order (the unused lanes take byte 0; whatever lands there is
+// overwritten by the next store).
+struct tabel_pastrate {
+    std::uint64_t v[256];
+    constexpr tabel_pastrate() : v()
+    {
+        for (unsigned m = 0; m < 256; ++m) {
+            std::uint64_t idx = 0;
+            unsigned k = 0;
+            for (unsigned b = 0; b < 8; ++b)
+                if (!(m >> b & 1))
+                    idx |= std::uint64_t{b} << (8 * k++);
+            v[m] = idx;
+        }
+    }
+};
+constexpr tabel_pastrate pastrate;
+
+// Sixteen bytes a step, each half compressed by one shuffle and stored whole at the write
+// position: the write position never passes the read position, and a half's store reaches at
+// most 8 bytes past where the half was read from, so nothing unread is overwritten.
+TINTA_AVX2 char* fara_cr(char* p, char* e)
+{
+    char* w = p;
+    char* r = p;
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i opt_octeti = _mm_set1_epi8(8);
+    for (; e - r >= 16; r += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r));
+        const auto m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+        if (m == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w), v);
+            w += 16;
+            continue;
+        }
+        const unsigned jos = m & 0xFF, sus = m >> 8;
+        const __m128i ij = _mm_cvtsi64_si128(static_cast<long long>(pastrate.v[jos]));
+        const __m128i is = _mm_add_epi8(_mm_cvtsi64_si128(static_cast<long long>(pastrate.v[sus])), opt_octeti);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(w), _mm_shuffle_epi8(v, ij));
+        w += 8 - __builtin_popcount(jos);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(w), _mm_shuffle_epi8(v, is));
+        w += 8 - __builtin_popcount(sus);
+    }
+    for (; r != e; ++r) {
+        *w = *r;
+        w += *r != '\r';
+    }
+    return w;
+}
+
+}  // namespace citire_rapida::avx2
+#endif

@@ -1,0 +1,83 @@
+// The reader's fast paths at the NEON level; citire_rapida.hpp states their contract. NEON has
+// no byte mask of a comparison; narrowing each 16-bit lane by four bits gives one of four bits
+// a byte, the first byte lowest, in a 64-bit word: the same masks as SSE2's, four times wider.
+
+#include "citire_neon.hpp"
+
+#include "citire_portabil.hpp"
+
+#ifdef CITIRE_NEON
+#include <arm_neon.h>
+
+namespace citire_rapida::neon {
+
+namespace {
+
+std::uint64_t masca(uint8x16_t m)
+{
+    return vget_lane_u64(vreinterpret_u64_u8(vshrn_n_u16(vreinterpretq_u16_u8(m), 4)), 0);
+}
+
+// Bytes from lo to lo + n - 1: t = c - lo, wrapping, is then below n.
+uint8x16_t intre(uint8x16_t c, unsigned char lo, unsigned char n)
+{
+    return vcltq_u8(vsubq_u8(c, vdupq_n_u8(lo)), vdupq_n_u8(n));
+}
+
+}  // namespace
+
+potrivire la_fel(const char* x, const char* y, std::size_t n)
+{
+    potrivire r{0, 0};
+    std::size_t q = 0;
+    std::uint64_t inainte = 0;
+    for (; q + 16 <= n; q += 16) {
+        const uint8x16_t u = vld1q_u8(reinterpret_cast<const std::uint8_t*>(x + q));
+        const uint8x16_t v = vld1q_u8(reinterpret_cast<const std::uint8_t*>(y + q));
+        const uint8x16_t dz = intre(u, '0', 10);
+        const uint8x16_t sp = vorrq_u8(intre(u, '\t', 5), vceqq_u8(u, vdupq_n_u8(' ')));
+        const std::uint64_t bune = masca(vandq_u8(vceqq_u8(u, v), vorrq_u8(dz, sp)));
+        const std::uint64_t d = masca(dz);
+        const auto k = static_cast<unsigned>(std::countr_zero(~bune)) / 4;  // 16 when all are
+        const std::uint64_t prefix = k < 16 ? (std::uint64_t{1} << (4 * k)) - 1 : ~std::uint64_t{0};
+        const std::uint64_t inceputuri = d & ~((d << 4) | inainte) & prefix;
+        r.intregi += static_cast<unsigned>(std::popcount(inceputuri)) / 4;
+        const std::uint64_t zerouri = masca(vceqq_u8(u, vdupq_n_u8('0')));
+        for (std::uint64_t z = inceputuri & zerouri & 0x1111111111111111; z != 0; z &= z - 1)
+            r.intregi += doi_in_sir_cu_zero(x, y, q + static_cast<unsigned>(std::countr_zero(z)) / 4, n);
+        if (k < 16) {
+            r.lung = q + k;
+            return r;
+        }
+        inainte = d >> 60;
+    }
+    return portabil::la_fel_de_la(x, y, q, n, r);
+}
+
+std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
+{
+    std::size_t q = 0;
+    for (; q + 16 <= n; q += 16) {
+        const uint8x16_t u = vld1q_u8(reinterpret_cast<const std::uint8_t*>(x + q));
+        const uint8x16_t v = vld1q_u8(reinterpret_cast<const std::uint8_t*>(y + q));
+        const uint8x16_t bune = vandq_u8(
+            vceqq_u8(u, v), vorrq_u8(intre(u, '0', 10), vorrq_u8(intre(u, '\t', 5), vceqq_u8(u, vdupq_n_u8(' ')))));
+        if (vminvq_u8(bune) == 0)
+            return q + static_cast<unsigned>(std::countr_zero(~masca(bune))) / 4;
+    }
+    return q + portabil::lung_la_fel(x + q, y + q, n - q);
+}
+
+const char* primul(const char* p, const char* e)
+{
+    for (; e - p >= 16; p += 16) {
+        const uint8x16_t u = vld1q_u8(reinterpret_cast<const std::uint8_t*>(p));
+        const uint8x16_t m = vorrq_u8(vceqq_u8(u, vdupq_n_u8(0x1A)), vceqq_u8(u, vdupq_n_u8('\r')));
+        if (vmaxvq_u8(m) != 0)
+            return p + std::countr_zero(masca(m)) / 4;
+    }
+    return portabil::primul(p, e);
+}
+
+}  // namespace citire_rapida::neon
+#endif

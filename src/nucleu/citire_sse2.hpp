@@ -1,0 +1,15 @@
+#pragma once
+
+// The reader's fast paths at the SSE2 level, which every x86-64 has: sixteen bytes a step.
+
+#include "citire_rapida.hpp"
+
+#ifdef CITIRE_RAPIDA
+namespace citire_rapida::sse2 {
+
+potrivire la_fel(const char* x, const char* y, std::size_t n);
+std::size_t lung_la_fel(const char* x, const char* y, std::size_t n);
+const char* primul(const char* p, const char* e);
+
+}  // namespace citire_rapida::sse2
+#endif
