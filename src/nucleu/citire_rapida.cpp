@@ -6,6 +6,11 @@
 
 #include <atomic>
 
+#if defined(__x86_64__) && defined(__GLIBC__) && __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#define CU_CPU_GLIBC 1
+#endif
+
 #include "citire_avx2.hpp"
 #include "citire_neon.hpp"
 #include "citire_portabil.hpp"
@@ -25,8 +30,14 @@ bool disponibil(nivel n)
 #endif
 #ifdef CITIRE_AVX2
     case nivel::avx2:
+#ifdef CU_CPU_GLIBC
+        // What glibc found when the program started: each CPUID traps to the hypervisor on a
+        // virtual machine, and asking again (as __builtin_cpu_init does) costs the start-up.
+        return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(BMI1);
+#else
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+#endif
 #endif
 #ifdef CITIRE_NEON
     case nivel::neon: return true;
