@@ -257,11 +257,12 @@ struct captura {
     std::string text{};
     int cod = 0;
 
-    // Reads what the pipe holds now, without waiting for more.
+    // Reads what the pipe holds now, without waiting for more, and a megabyte at most, so that
+    // a writer faster than this reader (a process that escaped the group) cannot keep it here.
     void citeste()
     {
         char b[1 << 14];
-        while (fd >= 0) {
+        for (std::size_t citit = 0; fd >= 0 && citit < captura_maxima; citit += sizeof b) {
             const ssize_t n = ::read(fd, b, sizeof b);
             if (n < 0 && errno == EINTR)
                 continue;

@@ -154,6 +154,17 @@ asteptat='Probleme (testele lor nu au puncte):
     greseste "reports not written: punctaj.txt holds $(paste -sd' ' r-raport/concurenti/drept/punctaj.txt)"
 fara_resturi "reports not written"
 
+# A checker that writes without end: its output is read as it comes and the time limit still
+# ends it; the test is listed, with no points.
+printf '#!/bin/sh\n[ "$1" = 4 ] && exec yes\nexec "%s/checker" "$@"\n' "$bin" > potop.sh
+chmod +x potop.sh
+rc=0
+timeout 60 "$bin/judeca" comisie concurenti/drept -o r-potop -t 1 --checker ./potop.sh > /dev/null 2> r-potop.erori || rc=$?
+[ "$rc" = 1 ] && grep -qxF '  drept, testul 4: checker-ul a depasit limita de timp si a fost oprit (1 s)' <(tr -d '\r' < r-potop.erori) ||
+    greseste "a checker that writes without end: exit $rc: $(cat r-potop.erori)"
+[ "$(rand r-potop drept,)" = "drept,2,4,6,,8,10,14,14,16,20,94" ] || greseste "endless output: $(rand r-potop drept,)"
+fara_resturi "endless output"
+
 # A file-size limit: the page cannot be written, which is said, and nothing is killed.
 rc=0
 (ulimit -f 1 && exec timeout 60 "$bin/judeca" comisie concurenti/drept -o r-limita > /dev/null 2> r-limita.erori) || rc=$?
