@@ -6,7 +6,8 @@
 
 #include <atomic>
 
-#if defined(__x86_64__) && defined(__GLIBC__) && __has_include(<sys/platform/x86.h>)
+// glibc's header is C and uses _Bool, which clang does not take in C++; clang builds ask again.
+#if defined(__x86_64__) && defined(__GLIBC__) && !defined(__clang__) && __has_include(<sys/platform/x86.h>)
 #include <sys/platform/x86.h>
 #define CU_CPU_GLIBC 1
 #endif
