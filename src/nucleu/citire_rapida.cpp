@@ -5,6 +5,7 @@
 #include "citire_rapida.hpp"
 
 #include <atomic>
+#include <initializer_list>
 
 // glibc's header is C and uses _Bool, which clang does not take in C++; clang builds ask again.
 #if defined(__x86_64__) && defined(__GLIBC__) && !defined(__clang__) && __has_include(<sys/platform/x86.h>)
