@@ -1,5 +1,5 @@
 // The platform layer's POSIX side: the terminal, files by descriptor, links, and the programs
-// started with posix_spawn, each in a process group of its own under a time limit.
+// started with vfork, each in a process group of its own under a time limit.
 
 #include "platforma.hpp"
 
@@ -20,7 +20,6 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <pthread.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -249,6 +248,52 @@ void scoate(pid_t grupa)
     grupe.erase(std::remove(grupe.begin(), grupe.end(), grupa), grupe.end());
 }
 
+// What a child needs between vfork and exec, all made ready before; `eroare` is where a child
+// that could not start leaves the reason, in the memory it shares with the parent.
+struct pornire {
+    const char* program;
+    char* const* argv;
+    const char* dosar;
+    int iesire, erori;
+    volatile int eroare;
+};
+
+// The child of vfork, which unlike fork copies nothing of a program with many threads: system
+// calls only, until exec. A session of its own has no controlling terminal, so the checker
+// clears no screen, and it is a process group of its own, which can be killed whole; in a
+// scheduler group of its own too, the checker runs beside this program better than in its
+// group, which more than pays for making the group. The signals that this program ignores or
+// blocks are the child's as they would be from a shell; every signal stays blocked until
+// then, so that none is handled in shared memory.
+[[noreturn]] void porneste_copilul(pornire& p) noexcept
+{
+    int e = 0;
+    if (::setsid() < 0)
+        e = errno;
+    struct sigaction implicit {};
+    implicit.sa_handler = SIG_DFL;
+    for (int x : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(x, &implicit, nullptr);
+    const int nul = e == 0 ? ::open("/dev/null", O_RDONLY) : -1;
+    if (e == 0 && nul < 0)
+        e = errno;
+    if (e == 0 && nul != 0 && (::dup2(nul, 0) < 0 || ::close(nul) != 0))
+        e = errno;
+    if (e == 0 && (::dup2(p.iesire, 1) < 0 || ::dup2(p.erori, 2) < 0))
+        e = errno;
+    if (e == 0 && ::chdir(p.dosar) != 0)
+        e = errno;
+    if (e == 0) {
+        sigset_t gol;
+        sigemptyset(&gol);
+        ::sigprocmask(SIG_SETMASK, &gol, nullptr);
+        ::execve(p.program, p.argv, environ);
+        e = errno;
+    }
+    p.eroare = e;
+    ::_exit(127);
+}
+
 // A pipe that a child writes into and that is read here as it fills: what it holds so far,
 // up to `captura_maxima` bytes (the rest is read and dropped), and the read's error code, if
 // any. Closed at the end of its file, or once there is nothing left after the child's end.
@@ -382,33 +427,21 @@ sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string
     captura out{po[0]}, err{pe[0]};
     for (int f : {po[0], pe[0]})
         ::fcntl(f, F_SETFL, O_NONBLOCK);
-    // posix_spawn, not fork: it does not copy the address space of a program with many threads.
-    // A session of its own has no controlling terminal, so the checker clears no screen, and it
-    // is a process group of its own, which can be killed whole. The signals that this program
-    // blocks or ignores are the child's as they would be from a shell.
-    posix_spawn_file_actions_t fa;
-    posix_spawnattr_t at;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawnattr_init(&at);
-    sigset_t gol, implicite;
-    sigemptyset(&gol);
-    sigemptyset(&implicite);
-    for (int x : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&implicite, x);
-    posix_spawnattr_setsigmask(&at, &gol);
-    posix_spawnattr_setsigdefault(&at, &implicite);
-    posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&fa, po[1], 1);
-    posix_spawn_file_actions_adddup2(&fa, pe[1], 2);
-    posix_spawn_file_actions_addchdir_np(&fa, dosar.c_str());
-    pid_t pid = -1;
-    const int r = posix_spawn(&pid, program.c_str(), &fa, &at, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    posix_spawnattr_destroy(&at);
+    pornire pp{program.c_str(), argv.data(), dosar.c_str(), po[1], pe[1], 0};
+    sigset_t toate, vechi;
+    sigfillset(&toate);
+    pthread_sigmask(SIG_SETMASK, &toate, &vechi);
+    const pid_t pid = ::vfork();
+    if (pid == 0)
+        porneste_copilul(pp);
+    const int r = pid < 0 ? errno : pp.eroare;
+    pthread_sigmask(SIG_SETMASK, &vechi, nullptr);
     ::close(po[1]);
     ::close(pe[1]);
     if (r != 0) {
+        if (pid > 0)
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
         out.inchide();
         err.inchide();
         return {.cum = sfarsit_rulare::fel::nepornit, .cod = r};

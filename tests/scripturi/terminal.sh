@@ -3,8 +3,10 @@
 # screen shows: earlier text cleared, the header on the first row, the separator as 36 ═; and,
 # with standard output redirected to a file, that the screen is still cleared and the file
 # holds no escape byte and exactly the code page 437 bytes of the golden case partial_test_7.
+# Given judeca, also that a contest judged from the terminal clears nothing: judeca's checker
+# runs have no controlling terminal.
 #
-#   terminal.sh <checker> <scratch dir> [<launcher>]
+#   terminal.sh <checker> <scratch dir> [<launcher>] [<judeca>]
 #
 # A launcher runs the checker: Wine for checker.exe, which then gets a console of Wine's own
 # inside the pane (WINEPREFIX and WINEDEBUG are passed on).
@@ -14,6 +16,7 @@ set -euo pipefail
 checker=$(realpath "$1")
 lucru=$2
 lansator=${3:-}
+judeca=${4:+$(realpath "$4")}
 sursa=$(cd "$(dirname "$0")/../.." && pwd)
 command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 
@@ -100,6 +103,17 @@ asteapta GATA-3
 s=$(ecran)
 verifica "--help: nothing is cleared" are_randul TEXT-VECHI-5
 verifica "--help: the usage is shown" are_randul "Usage: checker TEST"
+
+if [ -n "$judeca" ]; then
+    mkdir -p comisie concurenti/ana
+    cp 7.out comisie/7.out
+    cp tulbixa.out concurenti/ana/7.out
+    tm send-keys -t t "clear; echo TEXT-VECHI-6; '$judeca' comisie concurenti/ -o rez --checker '$checker' > judeca.txt 2>&1; echo GATA-4" Enter
+    asteapta GATA-4
+    s=$(ecran)
+    verifica "judeca: the checker runs clear nothing" are_randul TEXT-VECHI-6
+    verifica "judeca: the contestant is judged" grep -q "ana" rez/rezultate.csv
+fi
 
 if [ "$esec" = 0 ]; then echo "terminal checks passed"; else echo "the last screen:"; ecran; fi
 exit "$esec"
