@@ -3,9 +3,13 @@
 # committee would write around the checker (the README's, with its fixes), side by side in
 # rounds that turn their order; figures are medians over the rounds.
 #
-#   concurs.sh <judeca> <checker> <source dir> <lansari> <out dir> [contestants] [rounds]
+#   concurs.sh <judeca> <checker> <source dir> <lansari> <out dir> [contestants] [rounds] [pairs]
 #
 # lansari, the floor, starts the checker as many times with posix_spawn and nothing else.
+# judeca -j 1 against that floor is measured apart, in pairs of short runs one right after the
+# other (the first 100 contestants, and as many bare runs), which side goes first turning: on
+# a shared machine the floor itself drifts by tens of percent within a minute, which a long
+# round's ratio takes in whole.
 #
 # The contest: the example committee's ten answers; contestant k gets the committee's own
 # answers, the example contestant's, or those with some answers missing, by k modulo 4.
@@ -25,6 +29,7 @@ lansari=$(realpath "$4")
 iesire=$(realpath -m "$5")
 n=${6:-1000}
 runde=${7:-3}
+perechi=${8:-15}
 lucru="$iesire/concurs"
 rm -rf "$lucru"
 mkdir -p "$lucru/concurenti"
@@ -84,21 +89,26 @@ cu_judeca() {  # <jobs>
 nuclee=$(nproc)
 declare -A t=()
 comenzi=(judeca_toate judeca_1 bucla gol)
-declare -A raport_gol=()
 for r in $(seq "$runde"); do
     for i in 0 1 2 3; do
         c=${comenzi[$(((i + r) % 4))]}
         case $c in
             judeca_toate) t[$c]+="$(durata cu_judeca "$nuclee") " ;;
-            judeca_1) u=$(durata cu_judeca 1); t[$c]+="$u " ; raport_gol[$r]+="j$u " ;;
+            judeca_1) t[$c]+="$(durata cu_judeca 1) " ;;
             bucla) t[$c]+="$(durata bucla) " ;;
-            gol) u=$(durata gol); t[$c]+="$u " ; raport_gol[$r]+="g$u " ;;
+            gol) t[$c]+="$(durata gol) " ;;
         esac
     done
 done
-# judeca -j 1 against the bare runs, as the median of the rounds' ratios.
-raporturi=$(for r in $(seq "$runde"); do
-    awk -v l="${raport_gol[$r]}" 'BEGIN { n = split(l, a, " "); for (i = 1; i <= n; i++) { v = substr(a[i], 2); if (substr(a[i], 1, 1) == "j") j = v; else g = v }; printf "%.4f\n", j / g }'
+# judeca -j 1 against the bare runs, as the median of the pairs' ratios.
+m=$((n < 100 ? n : 100))
+primii=("$lucru"/concurenti/c{1..100})
+primii=("${primii[@]:0:m}")
+judeca_primii() { rm -rf "$lucru/rez-p"; "$judeca" "$lucru/comisie" "${primii[@]}" -o "$lucru/rez-p" -j 1 --checker "$checker"; }
+gol_primii() { "$lansari" "$checker" "$lucru/gol" $((m * 10)); }
+raporturi=$(for p in $(seq "$perechi"); do
+    if ((p % 2)); then g=$(durata gol_primii); j=$(durata judeca_primii); else j=$(durata judeca_primii); g=$(durata gol_primii); fi
+    awk -v j="$j" -v g="$g" 'BEGIN { printf "%.4f\n", j / g }'
 done | mediana)
 # The loop and judeca must agree on every contestant's score file.
 for f in "$lucru"/bucla-rezultate/*.txt; do
@@ -115,6 +125,6 @@ bucla_us=$(med bucla)
     echo "| per-test loop (cp and checker in a shell) | $(sec "$bucla_us") | 1.00 |"
     echo "| the bare runs alone (posix_spawn of the checker, nothing else) | $(sec "$(med gol)") | $(awk -v a="$bucla_us" -v b="$(med gol)" 'BEGIN { printf "%.2f", a / b }') |"
     echo ""
-    echo "judeca -j 1 / the bare runs: $(printf '%.2f' "$raporturi") (target ≤ 1.3), the median of the rounds' ratios."
+    echo "judeca -j 1 / the bare runs: $(printf '%.2f' "$raporturi") (target ≤ 1.3), the median of $perechi pairs' ratios ($m contestants, $((m * 10)) runs a side)."
     echo "Medians of $runde rounds on $nuclee cores; every contestant's punctaj.txt is the same both ways."
 } | tee "$iesire/concurs.md"
