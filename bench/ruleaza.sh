@@ -2,9 +2,12 @@
 # Times the checker on generated answer pairs, side by side in one run with its floors (cat of
 # the two files, cmp of the two files) and a plain iostream version of the same comparison.
 # Each round runs the four commands once, in an order that turns from round to round; a
-# figure is the median over the rounds, and a ratio is the median of the rounds' ratios.
+# figure is the median over the rounds, and a ratio is the median of the rounds' ratios. At
+# 10^8 values (pairs of 1.1 to 1.3 GB) the iostream version, which would take minutes a
+# round, is left out.
 #
-#   ruleaza.sh <checker> <genereaza> <referinta> <out dir> [N ...]   (N: 1000 1000000 10000000)
+#   ruleaza.sh <checker> <genereaza> <referinta> <out dir> [N ...]
+#               (N: 1000 1000000 10000000 100000000)
 #
 # Writes <out dir>/rezultate.md (the tables) and, where gnuplot is installed, <out dir>/mbs.png
 # (the MB/s of each case at the largest N).
@@ -22,7 +25,7 @@ referinta=$(realpath "$3")
 iesire=$(realpath -m "$4")
 shift 4
 marimi=("$@")
-[ ${#marimi[@]} -gt 0 ] || marimi=(1000 1000000 10000000)
+[ ${#marimi[@]} -gt 0 ] || marimi=(1000 1000000 10000000 100000000)
 for p in hyperfine /usr/bin/time; do
     command -v "$p" >/dev/null || { echo "ruleaza.sh needs $p (Debian packages hyperfine and time)"; exit 1; }
 done
@@ -56,8 +59,9 @@ ruleaza() {
 rss_max=0
 grafic="$iesire/mbs.dat"
 : > "$grafic"
-# The targets, as checker / cat at the largest pairs: equal answers within 1.2 of reading them,
-# CR LF within 1.5, answers that differ in form within 4; none where the checker stops at once.
+# The targets, as checker / cat at 10^7 values and more (113 MB pairs and up): equal answers
+# within 1.2 of reading them, CR LF within 1.5, answers that differ in form within 4; none
+# where the checker stops at once.
 declare -A tinta=([identice]=1.2 [ultima]=1.2 [crlf]=1.5 [mixt]=4)
 # "met" or "short" for a ratio against a target (the ratio at most the target).
 atins() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "met" : "short" }'; }
@@ -66,7 +70,9 @@ spune "| values | case | MB (pair) | checker MB/s | checker / cmp | checker / ca
 spune "|---|---|---|---|---|---|---|---|---|---|---|---|"
 for n in "${marimi[@]}"; do
     [ -d "$date/$n/identice" ] || "$genereaza" "$date/$n" "$n"
-    if [ "$n" -ge 10000000 ]; then runde=11; elif [ "$n" -ge 1000000 ]; then runde=21; else runde=51; fi
+    if [ "$n" -ge 100000000 ]; then runde=7; elif [ "$n" -ge 10000000 ]; then runde=11; elif [ "$n" -ge 1000000 ]; then runde=21; else runde=51; fi
+    if [ "$n" -ge 100000000 ]; then comenzi=(cat cmp checker); else comenzi=(cat cmp checker iostream); fi
+    nc=${#comenzi[@]}
     for caz in identice ultima prima crlf mixt; do
         cd "$date/$n/$caz"
         octeti=$(( $(stat -c %s 1.out) + $(stat -c %s tulbixa.out) ))
@@ -74,43 +80,55 @@ for n in "${marimi[@]}"; do
         r_cmp=() r_cat=() r_io=()
         for ((r = 0; r < runde; r++)); do
             declare -A acum=()
-            for ((k = 0; k < 4; k++)); do
-                c=${comenzi[$(( (r + k) % 4 ))]}
+            for ((k = 0; k < nc; k++)); do
+                c=${comenzi[$(( (r + k) % nc ))]}
                 acum[$c]=$(ruleaza "$c")
                 t[$c]+="${acum[$c]} "
             done
             r_cmp+=("$(raport "${acum[checker]}" "${acum[cmp]}")")
             r_cat+=("$(raport "${acum[checker]}" "${acum[cat]}")")
-            r_io+=("$(raport "${acum[iostream]}" "${acum[checker]}")")
+            [ -z "${acum[iostream]:-}" ] || r_io+=("$(raport "${acum[iostream]}" "${acum[checker]}")")
             rm -f punctaj.txt
         done
         declare -A med=()
         for c in "${comenzi[@]}"; do med[$c]=$(tr ' ' '\n' <<<"${t[$c]}" | grep . | mediana); done
-        mbs() { awk -v b="$octeti" -v us="$1" 'BEGIN { printf "%.0f", b / us }'; }
+        # MB/s; 0 for a command not run at this size.
+        mbs() { awk -v b="$octeti" -v us="${1:-0}" 'BEGIN { printf "%.0f", (us > 0 ? b / us : 0) }'; }
         rss=$(/usr/bin/time -f %M "$checker" 1 2>&1 >/dev/null | tail -n 1)
         [ "$rss" -gt "$rss_max" ] && rss_max=$rss
         rm -f punctaj.txt
         rc=$(printf '%s\n' "${r_cat[@]}" | mediana)
         tc="-"
-        if [ -n "${tinta[$caz]:-}" ] && [ "$n" = "${marimi[-1]}" ]; then tc="≤ ${tinta[$caz]}: $(atins "$rc" "${tinta[$caz]}")"; fi
-        spune "| $n | $caz | $(awk -v b="$octeti" 'BEGIN { printf "%.3g", b / 1e6 }') | $(mbs "${med[checker]}") | $(printf '%s\n' "${r_cmp[@]}" | mediana) | $rc | $tc | $(printf '%s\n' "${r_io[@]}" | mediana) | $(mbs "${med[cmp]}") | $(mbs "${med[cat]}") | $(mbs "${med[iostream]}") | $rss |"
-        echo "$n $caz $(mbs "${med[cat]}") $(mbs "${med[cmp]}") $(mbs "${med[checker]}") $(mbs "${med[iostream]}")" >> "$grafic"
+        if [ -n "${tinta[$caz]:-}" ] && [ "$n" -ge 10000000 ]; then tc="≤ ${tinta[$caz]}: $(atins "$rc" "${tinta[$caz]}")"; fi
+        spune "| $n | $caz | $(awk -v b="$octeti" 'BEGIN { printf "%.3g", b / 1e6 }') | $(mbs "${med[checker]}") | $(printf '%s\n' "${r_cmp[@]}" | mediana) | $rc | $tc | $( ((${#r_io[@]})) && printf '%s\n' "${r_io[@]}" | mediana || echo -) | $(mbs "${med[cmp]}") | $(mbs "${med[cat]}") | $(mbs "${med[iostream]:-}") | $rss |"
+        echo "$n $caz $(mbs "${med[cat]}") $(mbs "${med[cmp]}") $(mbs "${med[checker]}") $(mbs "${med[iostream]:-}")" >> "$grafic"
         unset t acum med
     done
 done
 
-# Start-up: the smallest pair against /bin/true.
+# Start-up: the smallest pair against /bin/true, in five rounds of hyperfine that turn which
+# goes first; the figures are the medians of the rounds' medians, and the ratio the median of
+# the rounds' ratios.
 cd "$date/${marimi[0]}/identice"
-hyperfine -N --warmup 50 --runs 300 --export-csv "$iesire/pornire.csv" /bin/true "$checker 1" > /dev/null 2>&1
-rm -f punctaj.txt
-t_true=$(awk -F, 'NR == 2 { print $4 }' "$iesire/pornire.csv")
-t_chk=$(awk -F, 'NR == 3 { print $4 }' "$iesire/pornire.csv")
+r_porn=() tt=() tc_=()
+for r in 1 2 3 4 5; do
+    if ((r % 2)); then ordine=(/bin/true "$checker 1"); else ordine=("$checker 1" /bin/true); fi
+    hyperfine -N --warmup 30 --runs 200 --export-csv "$iesire/pornire.csv" "${ordine[@]}" > /dev/null 2>&1
+    rm -f punctaj.txt
+    a=$(awk -F, 'NR > 1 && $1 == "/bin/true" { print $4 }' "$iesire/pornire.csv")
+    b=$(awk -F, 'NR > 1 && $1 != "/bin/true" { print $4 }' "$iesire/pornire.csv")
+    tt+=("$a") tc_+=("$b") r_porn+=("$(raport "$b" "$a")")
+done
+t_true=$(printf '%s\n' "${tt[@]}" | mediana)
+t_chk=$(printf '%s\n' "${tc_[@]}" | mediana)
+r_pornire=$(printf '%s\n' "${r_porn[@]}" | mediana)
 spune ""
 spune "Peak resident memory: at most $rss_max KiB in every case (target < 2048 KiB, flat with the size: $( [ "$rss_max" -lt 2048 ] && echo met || echo short))."
-spune "Start-up on the ${marimi[0]}-value pair: checker $(awk -v t="$t_chk" 'BEGIN { printf "%.2f", t * 1000 }') ms, /bin/true $(awk -v t="$t_true" 'BEGIN { printf "%.2f", t * 1000 }') ms (medians): checker / true = $(raport "$t_chk" "$t_true") (target ≤ 0.9: $(atins "$(raport "$t_chk" "$t_true")" 0.9))."
+spune "Start-up on the ${marimi[0]}-value pair: checker $(awk -v t="$t_chk" 'BEGIN { printf "%.2f", t * 1000 }') ms, /bin/true $(awk -v t="$t_true" 'BEGIN { printf "%.2f", t * 1000 }') ms (medians of five rounds): checker / true = $r_pornire (target ≤ 0.8: $(atins "$r_pornire" 0.8))."
 
 if command -v gnuplot >/dev/null; then
-    mare=${marimi[-1]}
+    # The largest pairs on which all four ran.
+    mare=$(awk '$6 > 0 { m = $1 } END { print m }' "$grafic")
     awk -v n="$mare" '$1 == n { print $2, $3, $4, $5, $6 }' "$grafic" > "$iesire/mbs-mare.dat"
     # The log scale starts at the power of ten below the slowest bar, so that a slow or loaded
     # machine (the smoke pairs read at a few MB/s) still has every bar on the chart.
