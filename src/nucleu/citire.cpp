@@ -54,32 +54,12 @@ flux::flux(sursa& s, std::span<char> tampon)
 bool flux::umple()
 {
     while (!gata) {
-        std::size_t n = src.citeste(buf.first(buf.size() - 1));
+        const std::size_t n = src.citeste(buf.first(buf.size() - 1));
         if (n == 0) {
             gata = true;
             break;
         }
-        char* start = buf.data();
-        char* end = start + n;
-        // One pass finds the first byte that text mode must act on; most windows have none.
-        char* primul = const_cast<char*>(citire_rapida::primul_sub_sau_cr(start, end));
-        if (primul != end && *primul == sfarsit_text) {
-            end = primul;
-            gata = true;
-        } else if (primul != end) {
-            if (void* z = std::memchr(primul, sfarsit_text, static_cast<std::size_t>(end - primul))) {
-                end = static_cast<char*>(z);
-                gata = true;
-            }
-        }
-        if (primul < end)
-            end = citire_rapida::fara_cr(primul, end);
-        p = start;
-        e = end;
-        *e = '\0';
-        // With the portable level forced, the fast reading has no room at all.
-        prag = rapid && e - p > citire_rapida::margine_rapida ? e - citire_rapida::margine_rapida : p;
-        bloc = fara_bloc();
+        pregateste(buf.data(), buf.data() + n);
         if (p != e)
             return true;
     }
@@ -87,6 +67,45 @@ bool flux::umple()
     bloc = fara_bloc();
     *e = '\0';
     return false;
+}
+
+void flux::pregateste(char* start, char* end)
+{
+    // One pass finds the first byte that text mode must act on; most windows have none.
+    char* primul = const_cast<char*>(citire_rapida::primul_sub_sau_cr(start, end));
+    if (primul != end && *primul == sfarsit_text) {
+        end = primul;
+        gata = true;
+    } else if (primul != end) {
+        if (void* z = std::memchr(primul, sfarsit_text, static_cast<std::size_t>(end - primul))) {
+            end = static_cast<char*>(z);
+            gata = true;
+        }
+    }
+    if (primul < end)
+        end = citire_rapida::fara_cr(primul, end);
+    p = start;
+    e = end;
+    *e = '\0';
+    // With the portable level forced, the fast reading has no room at all.
+    prag = rapid && e - p > citire_rapida::margine_rapida ? e - citire_rapida::margine_rapida : p;
+    bloc = fara_bloc();
+}
+
+bool flux::umple_brut(std::size_t coada)
+{
+    if (gata || coada > brut_coada_maxima || coada + 1 >= buf.size() - 1)
+        return false;
+    std::memmove(buf.data(), p, coada);
+    const std::size_t n = src.citeste(buf.subspan(coada, buf.size() - 1 - coada));
+    p = buf.data();
+    e = p + coada + n;
+    *e = '\0';
+    prag = p;
+    bloc = fara_bloc();
+    if (n == 0)
+        gata = true;
+    return n != 0;
 }
 
 bool flux::extrage(std::int16_t& v)
@@ -219,37 +238,57 @@ std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint
 {
     if (a.rau || b.rau || *a.p != *b.p)
         return 0;
-    const char* x = a.p;
-    const auto n = static_cast<std::size_t>(std::min(a.e - a.p, b.e - b.p));
-    const citire_rapida::potrivire f =
-        numar ? citire_rapida::la_fel(x, b.p, n) : citire_rapida::potrivire{citire_rapida::lung_la_fel(x, b.p, n), 0};
-    // Stop after the last white space, so that no integer is cut off.
-    std::size_t sfarsit = f.lung;
-    while (sfarsit > 0 && !spatiu(x[sfarsit - 1]))
-        --sfarsit;
-    if (sfarsit == 0)
-        return 0;
-    // The last integer passed over is in the last run of digits.
-    std::size_t r = sfarsit;
-    while (r > 0 && spatiu(x[r - 1]))
-        --r;
-    if (r > 0) {
-        std::size_t s = r;
-        while (s > 0 && !spatiu(x[s - 1]))
-            --s;
-        ultim = jos16(intregi_in(x, s, r).ultim);
-        // The stretch ends after its last white space, so the integers of a run of digits that
-        // its end cut off were counted but are not passed over: they are taken back.
-        if (numar) {
-            std::uint64_t taiate = 0;
-            if (sfarsit < f.lung)
-                taiate = 1 + (x[sfarsit] == '0' && citire_rapida::doi_in_sir_cu_zero(x, b.p, sfarsit, f.lung));
-            *numar += f.intregi - taiate;
+    std::size_t trecut = 0;
+    bool brut_a = false, brut_b = false;
+    for (;;) {
+        const char* x = a.p;
+        const auto n = static_cast<std::size_t>(std::min(a.e - a.p, b.e - b.p));
+        const citire_rapida::potrivire f = numar ? citire_rapida::la_fel(x, b.p, n)
+                                                 : citire_rapida::potrivire{citire_rapida::lung_la_fel(x, b.p, n), 0};
+        // Stop after the last white space, so that no integer is cut off.
+        std::size_t sfarsit = f.lung;
+        while (sfarsit > 0 && !spatiu(x[sfarsit - 1]))
+            --sfarsit;
+        // The last integer passed over is in the last run of digits.
+        std::size_t r = sfarsit;
+        while (r > 0 && spatiu(x[r - 1]))
+            --r;
+        if (r > 0) {
+            std::size_t s = r;
+            while (s > 0 && !spatiu(x[s - 1]))
+                --s;
+            ultim = jos16(intregi_in(x, s, r).ultim);
+            // The stretch ends after its last white space, so the integers of a run of digits
+            // that its end cut off were counted but are not passed over: they are taken back.
+            if (numar) {
+                std::uint64_t taiate = 0;
+                if (sfarsit < f.lung)
+                    taiate = 1 + (x[sfarsit] == '0' && citire_rapida::doi_in_sir_cu_zero(x, b.p, sfarsit, f.lung));
+                *numar += f.intregi - taiate;
+            }
         }
+        a.p += sfarsit;
+        b.p += sfarsit;
+        trecut += sfarsit;
+        // Where nothing is counted and the front ran to the end of a window, that window's
+        // stream reads on, the digits after the last blank carried to the front, and its new
+        // bytes are compared as read: the front stops at any byte that text mode acts on, so
+        // what it passes over needs no pass of its own for them. The rest of a window so read
+        // gets that pass at the end, from where its stream stands.
+        if (numar || f.lung != n || n == 0)
+            break;
+        const std::size_t coada = f.lung - sfarsit;
+        const bool la_capat_a = a.p + coada == a.e, la_capat_b = b.p + coada == b.e;
+        brut_a |= la_capat_a;
+        brut_b |= la_capat_b;
+        if ((la_capat_a && !a.umple_brut(coada)) || (la_capat_b && !b.umple_brut(coada)))
+            break;
     }
-    a.p += sfarsit;
-    b.p += sfarsit;
-    return sfarsit;
+    if (brut_a)
+        a.pregateste(a.p, a.e);
+    if (brut_b)
+        b.pregateste(b.p, b.e);
+    return trecut;
 }
 
 std::optional<std::int16_t> numar_test_scris(const char* id)

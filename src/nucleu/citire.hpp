@@ -28,13 +28,14 @@ public:
     bool esuat() const { return rau; }
 
     /// Passes over what `a` and `b` hold alike from where they stand, as far as the last white
-    /// space before the first byte that differs or is neither a digit nor white space, in the
-    /// windows they have now. Such bytes give both streams the same integers, in the same
-    /// order, with no failure, so extracting them pairwise would find every pair equal. Sets
-    /// `ultim` to the last integer passed over, if any, and adds to `*numar` how many were
-    /// passed over, where `numar` is given (counting them costs a sixth of the pass). Both
-    /// streams must stand between integers, after the same number of extractions. Returns the
-    /// number of bytes passed over.
+    /// space before the first byte that differs or is neither a digit nor white space. Such
+    /// bytes give both streams the same integers, in the same order, with no failure, so
+    /// extracting them pairwise would find every pair equal. Sets `ultim` to the last integer
+    /// passed over, if any, and adds to `*numar` how many were passed over, where `numar` is
+    /// given (counting them costs a sixth of the pass); then it stays in the windows they have
+    /// now, and without it reads on through the files. Both streams must stand between
+    /// integers, after the same number of extractions. Returns the number of bytes passed
+    /// over.
     static std::size_t sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint64_t* numar);
 
 private:
@@ -47,6 +48,14 @@ private:
     }
     /// Reads the next window; false at the end of the content.
     bool umple();
+    /// Makes [start, end), bytes as read, a window: acts on its carriage returns and 0x1A.
+    void pregateste(char* start, char* end);
+    /// The most digits that `umple_brut` carries to the front of the window.
+    static constexpr std::size_t brut_coada_maxima = 64;
+    /// Reads on into the window with the `coada` bytes from p carried to its front, and leaves
+    /// the new bytes as read, for `pregateste`; false where it cannot (the content has ended,
+    /// no room, a longer carry: the window stays as it was) or where nothing more came.
+    bool umple_brut(std::size_t coada);
     /// Marks the stream failed for good; false.
     bool esueaza()
     {

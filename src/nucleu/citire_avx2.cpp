@@ -51,7 +51,7 @@ TINTA_AVX2 potrivire la_fel(const char* x, const char* y, std::size_t n)
 
 namespace {
 
-// The bytes of 32 where x and y agree and x holds a digit or a blank, each 0xFF.
+// The bytes of 32 where x and y agree and x holds a digit or a blank other than CR, each 0xFF.
 TINTA_AVX2 inline __m256i bune(const char* x, const char* y)
 {
     const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x));
@@ -59,7 +59,7 @@ TINTA_AVX2 inline __m256i bune(const char* x, const char* y)
     const __m256i t = _mm256_sub_epi8(u, _mm256_set1_epi8('0'));
     const __m256i w = _mm256_sub_epi8(u, _mm256_set1_epi8('\t'));
     const __m256i cifre = _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8(9)), t);
-    const __m256i spatii = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(w, _mm256_set1_epi8(4)), w),
+    const __m256i spatii = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(w, _mm256_set1_epi8(3)), w),
                                            _mm256_cmpeq_epi8(u, _mm256_set1_epi8(' ')));
     return _mm256_and_si256(_mm256_cmpeq_epi8(u, v), _mm256_or_si256(cifre, spatii));
 }

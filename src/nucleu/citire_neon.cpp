@@ -61,7 +61,7 @@ std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
         const uint8x16_t u = vld1q_u8(reinterpret_cast<const std::uint8_t*>(x + q));
         const uint8x16_t v = vld1q_u8(reinterpret_cast<const std::uint8_t*>(y + q));
         const uint8x16_t bune = vandq_u8(
-            vceqq_u8(u, v), vorrq_u8(intre(u, '0', 10), vorrq_u8(intre(u, '\t', 5), vceqq_u8(u, vdupq_n_u8(' ')))));
+            vceqq_u8(u, v), vorrq_u8(intre(u, '0', 10), vorrq_u8(intre(u, '\t', 4), vceqq_u8(u, vdupq_n_u8(' ')))));
         if (vminvq_u8(bune) == 0)
             return q + static_cast<unsigned>(std::countr_zero(~masca(bune))) / 4;
     }

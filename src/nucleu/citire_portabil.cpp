@@ -22,7 +22,7 @@ potrivire la_fel(const char* x, const char* y, std::size_t n) { return la_fel_de
 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
 {
     std::size_t q = 0;
-    while (q < n && x[q] == y[q] && (spatiu(x[q]) || cifra(x[q]) < 10))
+    while (q < n && x[q] == y[q] && ((spatiu(x[q]) && x[q] != '\r') || cifra(x[q]) < 10))
         ++q;
     return q;
 }

@@ -93,7 +93,9 @@ struct potrivire {
 potrivire la_fel(const char* x, const char* y, std::size_t n);
 
 /// Its length alone, by the level chosen: where nothing asks how many integers it holds, the
-/// pass compares and classifies whole blocks with one branch each, and counts nothing.
+/// pass compares and classifies whole blocks with one branch each, and counts nothing. A
+/// carriage return ends it too, so that it may run on a window as read, before its carriage
+/// returns and 0x1A are acted on: the front it finds holds neither.
 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n);
 
 /// The first byte of [p, e) that is 0x1A (the end of the text) or a carriage return, or e.
@@ -149,6 +151,12 @@ inline unsigned numar_biti(unsigned m) { return biti.v[m & 0xFF] + biti.v[(m >> 
 inline unsigned spatii(__m128i c)
 {
     return masca(_mm_or_si128(intre(c, '\t', 5), _mm_cmpeq_epi8(c, _mm_set1_epi8(' '))));
+}
+
+// The same without the carriage return, for the passes that run on a window as read.
+inline unsigned spatii_fara_cr(__m128i c)
+{
+    return masca(_mm_or_si128(intre(c, '\t', 4), _mm_cmpeq_epi8(c, _mm_set1_epi8(' '))));
 }
 
 inline unsigned zecimale(__m128i c) { return masca(intre(c, '0', 10)); }

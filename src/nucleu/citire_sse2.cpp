@@ -42,7 +42,7 @@ std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
     std::size_t q = 0;
     for (; q + 16 <= n; q += 16) {
         const __m128i u = incarca(x + q);
-        const unsigned bune = masca(_mm_cmpeq_epi8(u, incarca(y + q))) & (spatii(u) | zecimale(u));
+        const unsigned bune = masca(_mm_cmpeq_epi8(u, incarca(y + q))) & (spatii_fara_cr(u) | zecimale(u));
         if (bune != 0xFFFF)
             return q + la_inceput(bune);
     }
