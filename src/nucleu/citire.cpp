@@ -270,12 +270,12 @@ std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint
         a.p += sfarsit;
         b.p += sfarsit;
         trecut += sfarsit;
-        // Where nothing is counted and the front ran to the end of a window, that window's
-        // stream reads on, the digits after the last blank carried to the front, and its new
-        // bytes are compared as read: the front stops at any byte that text mode acts on, so
-        // what it passes over needs no pass of its own for them. The rest of a window so read
-        // gets that pass at the end, from where its stream stands.
-        if (numar || f.lung != n || n == 0)
+        // Where the front ran to the end of a window, that window's stream reads on, the
+        // digits after the last blank carried to the front, and its new bytes are compared as
+        // read: the front stops at any byte that text mode acts on, so what it passes over
+        // needs no pass of its own for them. The rest of a window so read gets that pass at
+        // the end, from where its stream stands.
+        if (f.lung != n || n == 0)
             break;
         const std::size_t coada = f.lung - sfarsit;
         const bool la_capat_a = a.p + coada == a.e, la_capat_b = b.p + coada == b.e;

@@ -32,10 +32,9 @@ public:
     /// bytes give both streams the same integers, in the same order, with no failure, so
     /// extracting them pairwise would find every pair equal. Sets `ultim` to the last integer
     /// passed over, if any, and adds to `*numar` how many were passed over, where `numar` is
-    /// given (counting them costs a sixth of the pass); then it stays in the windows they have
-    /// now, and without it reads on through the files. Both streams must stand between
-    /// integers, after the same number of extractions. Returns the number of bytes passed
-    /// over.
+    /// given (counting them costs a sixth of the pass). It reads on through the files as far as
+    /// that goes. Both streams must stand between integers, after the same number of
+    /// extractions. Returns the number of bytes passed over.
     static std::size_t sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint64_t* numar);
 
 private:

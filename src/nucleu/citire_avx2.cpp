@@ -19,7 +19,7 @@ TINTA_AVX2 potrivire la_fel(const char* x, const char* y, std::size_t n)
     std::size_t q = 0;
     std::uint32_t inainte = 0;
     const __m256i zero = _mm256_set1_epi8('0'), noua = _mm256_set1_epi8(9);
-    const __m256i tab = _mm256_set1_epi8('\t'), patru = _mm256_set1_epi8(4), blanc = _mm256_set1_epi8(' ');
+    const __m256i tab = _mm256_set1_epi8('\t'), trei = _mm256_set1_epi8(3), blanc = _mm256_set1_epi8(' ');
     for (; q + 32 <= n; q += 32) {
         const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + q));
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + q));
@@ -27,8 +27,7 @@ TINTA_AVX2 potrivire la_fel(const char* x, const char* y, std::size_t n)
         const __m256i t = _mm256_sub_epi8(u, zero);
         const auto d = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(t, noua), t)));
         const __m256i w = _mm256_sub_epi8(u, tab);
-        const __m256i sp =
-            _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(w, patru), w), _mm256_cmpeq_epi8(u, blanc));
+        const __m256i sp = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(w, trei), w), _mm256_cmpeq_epi8(u, blanc));
         const auto s = static_cast<std::uint32_t>(_mm256_movemask_epi8(sp));
         const std::uint32_t bune = egale & (s | d);
         const auto k = static_cast<unsigned>(std::countr_zero(~bune));  // 32 when all are

@@ -35,7 +35,7 @@ potrivire la_fel(const char* x, const char* y, std::size_t n)
         const uint8x16_t u = vld1q_u8(reinterpret_cast<const std::uint8_t*>(x + q));
         const uint8x16_t v = vld1q_u8(reinterpret_cast<const std::uint8_t*>(y + q));
         const uint8x16_t dz = intre(u, '0', 10);
-        const uint8x16_t sp = vorrq_u8(intre(u, '\t', 5), vceqq_u8(u, vdupq_n_u8(' ')));
+        const uint8x16_t sp = vorrq_u8(intre(u, '\t', 4), vceqq_u8(u, vdupq_n_u8(' ')));
         const std::uint64_t bune = masca(vandq_u8(vceqq_u8(u, v), vorrq_u8(dz, sp)));
         const std::uint64_t d = masca(dz);
         const auto k = static_cast<unsigned>(std::countr_zero(~bune)) / 4;  // 16 when all are

@@ -6,7 +6,7 @@ namespace citire_rapida::portabil {
 
 potrivire la_fel_de_la(const char* x, const char* y, std::size_t q, std::size_t n, potrivire r)
 {
-    for (; q < n && x[q] == y[q] && (spatiu(x[q]) || cifra(x[q]) < 10); ++q) {
+    for (; q < n && x[q] == y[q] && (spatiu_fara_cr(x[q]) || cifra(x[q]) < 10); ++q) {
         if (cifra(x[q]) < 10 && (q == 0 || cifra(x[q - 1]) >= 10)) {
             ++r.intregi;
             if (x[q] == '0')
@@ -22,7 +22,7 @@ potrivire la_fel(const char* x, const char* y, std::size_t n) { return la_fel_de
 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
 {
     std::size_t q = 0;
-    while (q < n && x[q] == y[q] && ((spatiu(x[q]) && x[q] != '\r') || cifra(x[q]) < 10))
+    while (q < n && x[q] == y[q] && (spatiu_fara_cr(x[q]) || cifra(x[q]) < 10))
         ++q;
     return q;
 }

@@ -81,9 +81,14 @@ inline unsigned cifra(char c) { return cifre.v[static_cast<unsigned char>(c)]; }
 
 inline bool spatiu(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+/// White space but the carriage return: what the passes over windows as read count as blank.
+inline bool spatiu_fara_cr(int c) { return c == ' ' || (c >= '\t' && c <= '\f'); }
+
 /// The front of x and y, n bytes at most, in which they agree and hold only digits and white
-/// space: its length, and how many integers begin in it (each run of digits one, and a run
-/// that begins with 0 perhaps two).
+/// space other than the carriage return: its length, and how many integers begin in it (each
+/// run of digits one, and a run that begins with 0 perhaps two). Since a carriage return ends
+/// it, and 0x1A is no blank, it may run on a window as read, before text mode has acted on
+/// either: the front it finds holds neither.
 struct potrivire {
     std::size_t lung;
     std::uint64_t intregi;
@@ -93,9 +98,7 @@ struct potrivire {
 potrivire la_fel(const char* x, const char* y, std::size_t n);
 
 /// Its length alone, by the level chosen: where nothing asks how many integers it holds, the
-/// pass compares and classifies whole blocks with one branch each, and counts nothing. A
-/// carriage return ends it too, so that it may run on a window as read, before its carriage
-/// returns and 0x1A are acted on: the front it finds holds neither.
+/// pass compares and classifies whole blocks with one branch each, and counts nothing.
 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n);
 
 /// The first byte of [p, e) that is 0x1A (the end of the text) or a carriage return, or e.

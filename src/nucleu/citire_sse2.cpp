@@ -22,7 +22,7 @@ potrivire la_fel(const char* x, const char* y, std::size_t n)
         const __m128i u = incarca(x + q);
         const unsigned egale = masca(_mm_cmpeq_epi8(u, incarca(y + q)));
         const unsigned d = zecimale(u);
-        const unsigned k = la_inceput(egale & (spatii(u) | d));
+        const unsigned k = la_inceput(egale & (spatii_fara_cr(u) | d));
         const unsigned inceputuri = d & ~((d << 1) | inainte) & ((1u << k) - 1);
         r.intregi += numar_biti(inceputuri);
         // Runs that begin with 0 are few: each is looked at on its own.

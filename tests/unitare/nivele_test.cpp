@@ -51,11 +51,11 @@ TEST_P(Nivele, LaFelCaPortabil)
         const auto b = citire_rapida::portabil::la_fel(x.data() + de_la, y.data() + de_la, n - de_la);
         ASSERT_EQ(a.lung, b.lung) << "case " << caz << ": \"" << x << "\" / \"" << y << "\" from " << de_la;
         ASSERT_EQ(a.intregi, b.intregi) << "case " << caz << ": \"" << x << "\" / \"" << y << "\" from " << de_la;
-        // The length alone is the same front, but a carriage return ends it: it runs on
-        // windows as read too.
+        ASSERT_EQ(citire_rapida::lung_la_fel(x.data() + de_la, y.data() + de_la, n - de_la), b.lung)
+            << "case " << caz << ": \"" << x << "\" / \"" << y << "\" from " << de_la;
+        // A carriage return ends the front, so that it runs on windows as read too.
         const std::size_t cr = x.find('\r', de_la);
-        const std::size_t lung = cr != std::string::npos && cr - de_la < b.lung ? cr - de_la : b.lung;
-        ASSERT_EQ(citire_rapida::lung_la_fel(x.data() + de_la, y.data() + de_la, n - de_la), lung)
+        ASSERT_TRUE(cr == std::string::npos || b.lung <= cr - de_la)
             << "case " << caz << ": \"" << x << "\" / \"" << y << "\" from " << de_la;
     }
 }
