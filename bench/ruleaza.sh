@@ -100,7 +100,7 @@ for n in "${marimi[@]}"; do
         rc=$(printf '%s\n' "${r_cat[@]}" | mediana)
         tc="-"
         if [ -n "${tinta[$caz]:-}" ] && [ "$n" -ge 10000000 ]; then tc="≤ ${tinta[$caz]}: $(atins "$rc" "${tinta[$caz]}")"; fi
-        spune "| $n | $caz | $(awk -v b="$octeti" 'BEGIN { printf "%.3g", b / 1e6 }') | $(mbs "${med[checker]}") | $(printf '%s\n' "${r_cmp[@]}" | mediana) | $rc | $tc | $( ((${#r_io[@]})) && printf '%s\n' "${r_io[@]}" | mediana || echo -) | $(mbs "${med[cmp]}") | $(mbs "${med[cat]}") | $(mbs "${med[iostream]:-}") | $rss |"
+        spune "| $n | $caz | $(awk -v b="$octeti" 'BEGIN { printf "%.3g", b / 1e6 }') | $(mbs "${med[checker]}") | $(printf '%s\n' "${r_cmp[@]}" | mediana) | $rc | $tc | $( ((${#r_io[@]})) && printf '%s\n' "${r_io[@]}" | mediana || echo -) | $(mbs "${med[cmp]}") | $(mbs "${med[cat]}") | $( [ -n "${med[iostream]:-}" ] && mbs "${med[iostream]}" || echo -) | $rss |"
         echo "$n $caz $(mbs "${med[cat]}") $(mbs "${med[cmp]}") $(mbs "${med[checker]}") $(mbs "${med[iostream]:-}")" >> "$grafic"
         unset t acum med
     done

@@ -50,17 +50,23 @@ TINTA_AVX2 potrivire la_fel(const char* x, const char* y, std::size_t n)
 
 namespace {
 
-// The bytes of 32 where x and y agree and x holds a digit or a blank other than CR, each 0xFF.
-TINTA_AVX2 inline __m256i bune(const char* x, const char* y)
+// The bytes of 32 that stop the front, each nonzero: where x and y differ, or x holds neither a
+// digit nor a blank other than CR. A byte's class is looked up by each of its halves, one
+// shuffle each: the low half's table has a bit for each high half that it may go with (0 with
+// 9 to C, tab to form feed; 2 with 0, the space; 3 with 0 to 9, the digits), the high half's
+// table that bit alone, and the byte is of the class where the two share a bit. A byte from
+// 0x80 up takes 0 from either shuffle.
+TINTA_AVX2 inline __m256i opresc(const char* x, const char* y)
 {
+    const __m256i jos = _mm256_setr_epi8(6, 4, 4, 4, 4, 4, 4, 4, 4, 5, 1, 1, 1, 0, 0, 0, 6, 4, 4, 4, 4, 4, 4, 4, 4, 5,
+                                         1, 1, 1, 0, 0, 0);
+    const __m256i sus = _mm256_setr_epi8(1, 0, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 4, 0, 0, 0, 0, 0, 0,
+                                         0, 0, 0, 0, 0, 0);
     const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x));
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
-    const __m256i t = _mm256_sub_epi8(u, _mm256_set1_epi8('0'));
-    const __m256i w = _mm256_sub_epi8(u, _mm256_set1_epi8('\t'));
-    const __m256i cifre = _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8(9)), t);
-    const __m256i spatii = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(w, _mm256_set1_epi8(3)), w),
-                                           _mm256_cmpeq_epi8(u, _mm256_set1_epi8(' ')));
-    return _mm256_and_si256(_mm256_cmpeq_epi8(u, v), _mm256_or_si256(cifre, spatii));
+    const __m256i jumatati = _mm256_and_si256(_mm256_srli_epi16(u, 4), _mm256_set1_epi8(0x0F));
+    const __m256i clasa = _mm256_and_si256(_mm256_shuffle_epi8(jos, u), _mm256_shuffle_epi8(sus, jumatati));
+    return _mm256_or_si256(_mm256_cmpeq_epi8(clasa, _mm256_setzero_si256()), _mm256_xor_si256(u, v));
 }
 
 }  // namespace
@@ -69,12 +75,15 @@ TINTA_AVX2 inline __m256i bune(const char* x, const char* y)
 TINTA_AVX2 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
 {
     std::size_t q = 0;
-    const __m256i toti = _mm256_set1_epi8(-1);
     for (; q + 64 <= n; q += 64) {
-        const __m256i a = bune(x + q, y + q), b = bune(x + q + 32, y + q + 32);
-        if (!_mm256_testc_si256(_mm256_and_si256(a, b), toti)) {
-            const auto m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(a))) |
-                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(b))) << 32);
+        const __m256i a = opresc(x + q, y + q), b = opresc(x + q + 32, y + q + 32);
+        if (!_mm256_testz_si256(_mm256_or_si256(a, b), _mm256_or_si256(a, b))) {
+            const __m256i zero = _mm256_setzero_si256();
+            const auto m = static_cast<std::uint64_t>(
+                               static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, zero)))) |
+                (static_cast<std::uint64_t>(
+                     static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, zero))))
+                 << 32);
             return q + static_cast<std::size_t>(std::countr_zero(~m));
         }
     }

@@ -41,8 +41,19 @@ TEST_P(Nivele, LaFelCaPortabil)
     std::mt19937 g(7);
     for (int caz = 0; caz < 4000; ++caz) {
         const std::size_t n = g() % 200;
-        // Mostly digits and blanks, so that the agreeing front is long; sometimes other bytes.
-        const std::string x = text(g, caz % 3 ? "0123456789 \n" : "00189 \t\n\rx-", n + 1);
+        // Mostly digits and blanks, so that the agreeing front is long; sometimes other bytes,
+        // and now and then the bytes next to the blanks' and digits' ranges, or any byte.
+        static const std::string oricare = [] {
+            std::string t;
+            for (int c = 0; c < 256; ++c)
+                t += static_cast<char>(c);
+            return t;
+        }();
+        const std::string_view alfabet = caz % 7 == 0 ? std::string_view(oricare)
+            : caz % 7 == 1                            ? std::string_view("\x08\t\x0b\x0c\r\x0e\x1f !/09:\x80\xb0 55")
+            : caz % 3                                 ? "0123456789 \n"
+                                                      : "00189 \t\n\rx-";
+        const std::string x = text(g, alfabet, n + 1);
         std::string y = x;
         if (n > 0 && g() % 2)
             y[g() % n] = static_cast<char>("0 9\n"[g() % 4]);
