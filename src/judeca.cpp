@@ -56,13 +56,15 @@ std::string sir(const fs::path& p)
     return std::string(reinterpret_cast<const char*>(u.data()), u.size());
 }
 
-// The whole of a file, or none when it could not be read to its end; `motiv` says why.
+// The whole of a file, or none: where there is no such file, with `motiv` left empty, and
+// where it could not be read to its end, with `motiv` saying why.
 std::optional<std::string> citeste_tot(const fs::path& p, std::string& motiv)
 {
     std::string s;
     fisier f = fisier::citire(sir(p).c_str());
     if (!f) {
-        motiv = f.motiv();
+        if (f.stare() != platforma::stare_deschidere::lipsa)
+            motiv = f.motiv();
         return std::nullopt;
     }
     char buf[1 << 16];
@@ -289,12 +291,9 @@ std::string judeca_test(concurent& c, const std::string& id, dosar_lucru& l, con
     if (s == stare_test::necunoscut)
         return "raportul checker-ului nu este niciunul dintre cele cunoscute";
     std::string motiv;
-    std::optional<std::string> dupa;
-    if (fs::exists(d / "punctaj.txt")) {
-        dupa = citeste_tot(d / "punctaj.txt", motiv);
-        if (!dupa)
-            return "punctaj.txt nu poate fi citit: " + motiv;
-    }
+    const std::optional<std::string> dupa = citeste_tot(d / "punctaj.txt", motiv);
+    if (!motiv.empty())
+        return "punctaj.txt nu poate fi citit: " + motiv;
     // The score line must be the one the report announces, and none when it announces none.
     const std::optional<int> asteptat = puncte_stare(s, id);
     p = linie_adaugata(punctaj.value_or(""), dupa.value_or(""));
@@ -314,7 +313,8 @@ std::string judeca_test(concurent& c, const std::string& id, dosar_lucru& l, con
     amanate_noi.id = id;
     amanate_noi.raport = raport;
     amanate_noi.inceput = inainte;
-    amanate_noi.linie = dupa.value_or("").size() - std::min(inainte, dupa.value_or("").size());
+    // The checks above found `dupa` to be `punctaj`, and the score line after it where there is one.
+    amanate_noi.linie = dupa.value_or("").size() - inainte;
     amanate_noi.fara_punctaj = !punctaj;
     // The file holds `dupa` now, or nothing where there is none; so does `punctaj`.
     if (dupa)

@@ -165,6 +165,20 @@ timeout 60 "$bin/judeca" comisie concurenti/drept -o r-potop -t 1 --checker ./po
 [ "$(rand r-potop drept,)" = "drept,2,4,6,,8,10,14,14,16,20,94" ] || greseste "endless output: $(rand r-potop drept,)"
 fara_resturi "endless output"
 
+# A score file that cannot be read back after the run (a folder stands in its place after test
+# 3): the test is listed with the reason, and has no points; so is every later test, whose
+# score file cannot be put back.
+printf '#!/bin/sh\n"%s/checker" "$@"; r=$?\n[ "$1" = 3 ] && rm -f punctaj.txt && mkdir punctaj.txt\nexit $r\n' "$bin" > punctaj_dosar.sh
+chmod +x punctaj_dosar.sh
+rc=0
+timeout 60 "$bin/judeca" comisie concurenti/drept -o r-pdosar --checker ./punctaj_dosar.sh > /dev/null 2> r-pdosar.erori || rc=$?
+[ "$rc" = 1 ] && grep -qxF '  drept, testul 3: punctaj.txt nu poate fi citit: Is a directory' <(tr -d '\r' < r-pdosar.erori) ||
+    greseste "score file unreadable: exit $rc: $(cat r-pdosar.erori)"
+grep -qxF '  drept, testul 10: punctaj.txt nu poate fi scris punctaj.txt: Is a directory' <(tr -d '\r' < r-pdosar.erori) ||
+    greseste "score file unreadable, later tests: $(cat r-pdosar.erori)"
+[ "$(rand r-pdosar drept,)" = "drept,2,4,,,,,,,,,6" ] || greseste "score file unreadable: $(rand r-pdosar drept,)"
+fara_resturi "score file unreadable"
+
 # A file-size limit: the page cannot be written, which is said, and nothing is killed.
 rc=0
 (ulimit -f 1 && exec timeout 60 "$bin/judeca" comisie concurenti/drept -o r-limita > /dev/null 2> r-limita.erori) || rc=$?
