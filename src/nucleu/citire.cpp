@@ -46,7 +46,7 @@ intregi intregi_in(const char* x, std::size_t s, std::size_t r)
 
 flux::flux(sursa& s, std::span<char> tampon)
     : src(s), buf(tampon), p(tampon.data()), e(tampon.data()), prag(tampon.data()), bloc(fara_bloc()),
-      rapid(citire_rapida::extractie_pe_blocuri(citire_rapida::nivel_ales()))
+      rapid(citire_rapida::extractie_pe_blocuri(citire_rapida::nivel_ales())), lot_nivel(citire_rapida::lot_ales())
 {
     *e = '\0';
 }
@@ -289,6 +289,50 @@ std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint
     if (brut_b)
         b.pregateste(b.p, b.e);
     return trecut;
+}
+
+bool flux::lot_posibil() const { return !rau && lot_nivel != nullptr && e - p > citire_rapida::margine_rapida; }
+
+std::size_t flux::lot(std::int16_t* v, std::size_t max)
+{
+    if (!lot_posibil())
+        return 0;
+    const char* dupa = p;
+    const std::size_t n = lot_nivel(p, e - citire_rapida::margine_rapida, v, max, dupa);
+    p = const_cast<char*>(dupa);
+    return n;
+}
+
+std::size_t flux::extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16_t& vb)
+{
+    if (!a.lot_posibil() || !b.lot_posibil())
+        return 0;
+    constexpr std::size_t cate = 64;
+    std::int16_t xa[cate], xb[cate];
+    char* const pa = a.p;
+    char* const pb = b.p;
+    const std::size_t na = a.lot(xa, cate);
+    const std::size_t nb = na == 0 ? 0 : b.lot(xb, na);
+    std::size_t n = 0;
+    while (n < nb && xa[n] == xb[n])
+        ++n;
+    n = n < nb ? n + 1 : nb;  // the pair that differs is taken too
+    // Where fewer pairs are taken than were read, the stream is read again to as many: it
+    // reads no file, so its window still holds them. That comes at the pair that differs, once
+    // a judgement, and where one stream's fast reading stops before the other's.
+    if (n < na) {
+        a.p = pa;
+        a.lot(xa, n);
+    }
+    if (n < nb) {
+        b.p = pb;
+        b.lot(xb, n);
+    }
+    if (n == 0)
+        return 0;
+    va = xa[n - 1];
+    vb = xb[n - 1];
+    return n;
 }
 
 std::optional<std::int16_t> numar_test_scris(const char* id)

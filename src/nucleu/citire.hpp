@@ -37,6 +37,14 @@ public:
     /// extractions. Returns the number of bytes passed over.
     static std::size_t sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint64_t* numar);
 
+    /// Extracts from `a` and `b` pair by pair, many at a time, as far as the fast reading of
+    /// both goes: the pairs that are equal, then the first that is not, if it comes. Returns
+    /// how many pairs, the values of the last into `va` and `vb`. The values and the places
+    /// where both streams are left are those of extracting as many one by one; where the fast
+    /// reading cannot go (an integer it is not sure of, the window's end near), it returns 0
+    /// and leaves both streams as they were.
+    static std::size_t extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16_t& vb);
+
 private:
     /// The next byte, not consumed, or -1 at the end of the content.
     int urm()
@@ -64,6 +72,12 @@ private:
     }
     /// "No block loaded": past the window's end, so never within 64 bytes of a position in it.
     const char* fara_bloc() const { return buf.data() + buf.size(); }
+    /// The integers from p on, `max` at most, into `v`, as citire_rapida::lot_de_intregi reads
+    /// them, while margine_rapida bytes of the window are left; then the stream stands after
+    /// the last. Returns how many.
+    std::size_t lot(std::int16_t* v, std::size_t max);
+    /// Whether `lot` may read here.
+    bool lot_posibil() const;
     /// Extraction across windows, and every failure.
     bool extrage_incet(std::int16_t& v);
     /// Loads the block of 64 bytes at p and the mask of its blanks.
@@ -81,7 +95,9 @@ private:
     std::uint64_t spatii_bloc = 0;  // its blanks, one bit a byte, the first byte lowest
     bool amestec = false;           // an integer in another base than decimal has been seen
     bool rapid;                     // the block reading is on at the level chosen
-    bool gata = false;              // the content has ended: nothing more is read from `src`
+    // The reading of many integers at a time at the level chosen; none at the portable level.
+    std::size_t (*lot_nivel)(const char*, const char*, std::int16_t*, std::size_t, const char*&);
+    bool gata = false;  // the content has ended: nothing more is read from `src`
     bool rau = false;
 };
 

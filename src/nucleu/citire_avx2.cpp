@@ -4,6 +4,7 @@
 
 #include "citire_avx2.hpp"
 
+#include "citire_lot.hpp"
 #include "citire_portabil.hpp"
 
 #ifdef CITIRE_AVX2
@@ -156,6 +157,63 @@ TINTA_AVX2 char* fara_cr(char* p, char* e)
         w += *r != '\r';
     }
     return w;
+}
+
+namespace {
+
+// The bytes in [lo, lo + m]: where min(b - lo, m) == b - lo, unsigned.
+TINTA_AVX2 inline __m256i in(__m256i u, char lo, char m)
+{
+    const __m256i t = _mm256_sub_epi8(u, _mm256_set1_epi8(lo));
+    return _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8(m)), t);
+}
+
+TINTA_AVX2 inline std::uint64_t masca(__m256i m)
+{
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(m)));
+}
+
+// The whole block's classes; inlined into the reading of many integers, which keeps the
+// constants in registers from block to block.
+TINTA_AVX2 LOT_INLINE clase clase_bloc(const char* p)
+{
+    clase c{};
+    for (unsigned i = 0; i < 2; ++i) {
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * i));
+        const __m256i mic = _mm256_or_si256(u, _mm256_set1_epi8(0x20));
+        const __m256i t = _mm256_sub_epi8(u, _mm256_set1_epi8('0'));
+        const __m256i zec = _mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8(9)), t);
+        const __m256i sp = _mm256_or_si256(in(u, '\t', 4), _mm256_cmpeq_epi8(u, _mm256_set1_epi8(' ')));
+        const unsigned la = 32 * i;
+        c.spatii |= masca(sp) << la;
+        c.zecimale |= masca(zec) << la;
+        c.octale |= masca(_mm256_cmpeq_epi8(_mm256_min_epu8(t, _mm256_set1_epi8(7)), t)) << la;
+        c.hexa |= masca(_mm256_or_si256(zec, in(mic, 'a', 5))) << la;
+        c.zero |= masca(_mm256_cmpeq_epi8(u, _mm256_set1_epi8('0'))) << la;
+        c.x |= masca(_mm256_cmpeq_epi8(mic, _mm256_set1_epi8('x'))) << la;
+        c.minus |= masca(_mm256_cmpeq_epi8(u, _mm256_set1_epi8('-'))) << la;
+        c.plus |= masca(_mm256_cmpeq_epi8(u, _mm256_set1_epi8('+'))) << la;
+    }
+    return c;
+}
+
+}  // namespace
+
+TINTA_AVX2 clase clasifica(const char* p) { return clase_bloc(p); }
+
+namespace {
+
+struct clasificator {
+    TINTA_AVX2 clase operator()(const char* p) const { return clase_bloc(p); }
+};
+
+}  // namespace
+
+// Flattened: once the loop is inlined here, the classification is inlined into it.
+TINTA_AVX2 __attribute__((flatten)) std::size_t lot(const char* p, const char* limita, std::int16_t* v, std::size_t max,
+                                                    const char*& dupa)
+{
+    return lot_cu(clasificator{}, p, limita, v, max, dupa);
 }
 
 }  // namespace citire_rapida::avx2

@@ -4,6 +4,7 @@
 
 #include "citire_neon.hpp"
 
+#include "citire_lot.hpp"
 #include "citire_portabil.hpp"
 
 #ifdef CITIRE_NEON
@@ -77,6 +78,49 @@ const char* primul(const char* p, const char* e)
             return p + std::countr_zero(masca(m)) / 4;
     }
     return portabil::primul(p, e);
+}
+
+namespace {
+
+// One bit a byte for 64 bytes, from four comparisons: each byte keeps the bit of its place in
+// its group of eight, and three pairwise additions gather the eight bits of each group into
+// one byte.
+std::uint64_t biti(uint8x16_t a, uint8x16_t b, uint8x16_t c, uint8x16_t d)
+{
+    static const std::uint8_t loc[16] = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    const uint8x16_t l = vld1q_u8(loc);
+    const uint8x16_t ab = vpaddq_u8(vandq_u8(a, l), vandq_u8(b, l));
+    const uint8x16_t cd = vpaddq_u8(vandq_u8(c, l), vandq_u8(d, l));
+    const uint8x16_t s = vpaddq_u8(ab, cd);
+    return vgetq_lane_u64(vreinterpretq_u64_u8(vpaddq_u8(s, s)), 0);
+}
+
+}  // namespace
+
+clase clasifica(const char* p)
+{
+    uint8x16_t k[8][4];
+    for (unsigned i = 0; i < 4; ++i) {
+        const uint8x16_t u = vld1q_u8(reinterpret_cast<const std::uint8_t*>(p + 16 * i));
+        const uint8x16_t mic = vorrq_u8(u, vdupq_n_u8(0x20));
+        k[0][i] = vorrq_u8(intre(u, '\t', 5), vceqq_u8(u, vdupq_n_u8(' ')));
+        k[1][i] = intre(u, '0', 10);
+        k[2][i] = intre(u, '0', 8);
+        k[3][i] = vorrq_u8(k[1][i], intre(mic, 'a', 6));
+        k[4][i] = vceqq_u8(u, vdupq_n_u8('0'));
+        k[5][i] = vceqq_u8(mic, vdupq_n_u8('x'));
+        k[6][i] = vceqq_u8(u, vdupq_n_u8('-'));
+        k[7][i] = vceqq_u8(u, vdupq_n_u8('+'));
+    }
+    std::uint64_t m[8];
+    for (unsigned j = 0; j < 8; ++j)
+        m[j] = biti(k[j][0], k[j][1], k[j][2], k[j][3]);
+    return {m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7]};
+}
+
+std::size_t lot(const char* p, const char* limita, std::int16_t* v, std::size_t max, const char*& dupa)
+{
+    return lot_cu(clasifica, p, limita, v, max, dupa);
 }
 
 }  // namespace citire_rapida::neon

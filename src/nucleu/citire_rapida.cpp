@@ -35,10 +35,12 @@ bool disponibil(nivel n)
 #ifdef CU_CPU_GLIBC
         // What glibc found when the program started: each CPUID traps to the hypervisor on a
         // virtual machine, and asking again (as __builtin_cpu_init does) costs the start-up.
-        return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(BMI1);
+        return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(BMI1) &&
+            CPU_FEATURE_ACTIVE(BMI2);
 #else
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
+            __builtin_cpu_supports("bmi2");
 #endif
 #endif
 #ifdef CITIRE_NEON
@@ -62,21 +64,22 @@ struct functii {
     std::size_t (*lung_la_fel)(const char*, const char*, std::size_t);
     const char* (*primul)(const char*, const char*);
     char* (*fara_cr)(char*, char*);
+    lot_de_intregi lot;
 };
 
 functii pentru(nivel n)
 {
     switch (n) {
 #ifdef CITIRE_AVX2
-    case nivel::avx2: return {avx2::la_fel, avx2::lung_la_fel, avx2::primul, avx2::fara_cr};
+    case nivel::avx2: return {avx2::la_fel, avx2::lung_la_fel, avx2::primul, avx2::fara_cr, avx2::lot};
 #endif
 #ifdef CITIRE_RAPIDA
-    case nivel::sse2: return {sse2::la_fel, sse2::lung_la_fel, sse2::primul, portabil::fara_cr};
+    case nivel::sse2: return {sse2::la_fel, sse2::lung_la_fel, sse2::primul, portabil::fara_cr, sse2::lot};
 #endif
 #ifdef CITIRE_NEON
-    case nivel::neon: return {neon::la_fel, neon::lung_la_fel, neon::primul, portabil::fara_cr};
+    case nivel::neon: return {neon::la_fel, neon::lung_la_fel, neon::primul, portabil::fara_cr, neon::lot};
 #endif
-    default: return {portabil::la_fel, portabil::lung_la_fel, portabil::primul, portabil::fara_cr};
+    default: return {portabil::la_fel, portabil::lung_la_fel, portabil::primul, portabil::fara_cr, nullptr};
     }
 }
 
@@ -115,5 +118,7 @@ std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
 const char* primul_sub_sau_cr(const char* p, const char* e) { return pentru(nivel_ales()).primul(p, e); }
 
 char* fara_cr(char* p, char* e) { return pentru(nivel_ales()).fara_cr(p, e); }
+
+lot_de_intregi lot_ales() { return pentru(nivel_ales()).lot; }
 
 }  // namespace citire_rapida

@@ -120,6 +120,78 @@ inline bool doi_in_sir_cu_zero(const char* x, const char* y, std::size_t s, std:
     return false;
 }
 
+/// The classes of 64 bytes, one bit a byte, the first byte in the lowest bit: white space
+/// (the carriage return too, which windows no longer hold), decimal, octal and hexadecimal
+/// digits (0 to 9, a to f, A to F), and the bytes 0, x or X, - and +.
+struct clase {
+    std::uint64_t spatii, zecimale, octale, hexa, zero, x, minus, plus;
+};
+
+/// Reads the integers from p on, `max` at most, into `v`, a block of 64 bytes at a time while
+/// the block begins before `limita`: up to the first integer that is not a sign or none, then
+/// one to eight digits of its base (0x and hexadecimal, 0 and octal, or decimal), then white
+/// space. Sets `dupa` to where the last one read ends (the white space after it). p stands
+/// between integers, and margine_rapida bytes from `limita` on may be read. Returns how many:
+/// those integers, their values and where the last ends are what extracting them one by one
+/// would give.
+using lot_de_intregi = std::size_t (*)(const char* p, const char* limita, std::int16_t* v, std::size_t max,
+                                       const char*& dupa);
+
+/// That reading at the level chosen; none at the portable level, which reads one by one.
+lot_de_intregi lot_ales();
+
+// The bases by kind (0 decimal, 1 octal, 2 hexadecimal), and the weights with which eight
+// digits, paired, make a value: the first pair and the third (B^2 and B^6), the second and
+// the fourth (1 and B^4); `valoare` below derives them. One row a base, so that one index
+// reaches all three.
+struct baza_si_ponderi {
+    std::uint64_t baza, sus, jos;
+};
+inline constexpr baza_si_ponderi baze[3] = {
+    {10, 100 + (std::uint64_t{1000000} << 32), 1 + (std::uint64_t{10000} << 32)},
+    {8, 64 + (std::uint64_t{262144} << 32), 1 + (std::uint64_t{4096} << 32)},
+    {16, 256 + (std::uint64_t{16777216} << 32), 1 + (std::uint64_t{65536} << 32)},
+};
+
+// The value of eight digits of the base of `fel`, one a byte of d, the first in the lowest
+// byte: the digits are paired, then the pairs are weighted and summed with two
+// multiplications. This is the eight-digit SWAR reading of Daniel Lemire's fast_float and
+// simdjson, made to serve three bases. With B the base and d0 (lowest byte) to d7 the digits:
+// - d * B + (d >> 8) puts d(i) * B + d(i+1) in byte i. No byte exceeds 15 * 16 + 15 = 255, so
+//   no carry crosses a byte; bytes 0, 2, 4 and 6 now hold the pairs P0 to P3, the first digit
+//   of each the more significant.
+// - (d & pereche) is P0 + P2 * 2^32 and ((d >> 16) & pereche) is P1 + P3 * 2^32. Multiplied by
+//   B^2 + B^6 * 2^32 and by 1 + B^4 * 2^32, their bits 32 to 63 hold P0 * B^6 + P2 * B^2 and
+//   P1 * B^4 + P3; the low halves (P0 * B^2, P1) stay below 2^32 and carry nothing up, and the
+//   terms at 2^64 fall off the word.
+// - The sum's bits 32 to 63 are so P0 * B^6 + P1 * B^4 + P2 * B^2 + P3, the eight digits'
+//   value modulo 2^32, which is what the 32-bit accumulation of the rules keeps anyway.
+// Fewer than eight digits are moved to the top of the word first (`cuvant`): leading zeros.
+inline std::uint32_t valoare(std::uint64_t d, unsigned fel)
+{
+    constexpr std::uint64_t pereche = 0x000000FF000000FF;
+    const baza_si_ponderi& b = baze[fel];
+    d = d * b.baza + (d >> 8);
+    return static_cast<std::uint32_t>(((d & pereche) * b.sus + ((d >> 16) & pereche) * b.jos) >> 32);
+}
+
+// The first n (1 to 8) bytes at x, moved to the end of a word so that the missing digits are
+// leading zeros.
+inline std::uint64_t cuvant(const char* x, unsigned n)
+{
+    std::uint64_t w;
+    std::memcpy(&w, x, 8);
+    return w << (8 * (8 - n));
+}
+
+// Each byte of w, a digit of base 16 or a zero byte, as its value: for 0 to 9, a to f and A to F
+// alike, the low four bits plus 9 where bit 6 is set (letters are 0x41 to 0x46 and 0x61 to
+// 0x66, digits 0x30 to 0x39), so that a, whose low bits are 1, becomes 10.
+inline std::uint64_t valori_cifre(std::uint64_t w)
+{
+    return (w & 0x0F0F0F0F0F0F0F0F) + ((w >> 6) & 0x0101010101010101) * 9;
+}
+
 // The largest windows are read sixteen bytes at a time (SSE2, on every x86-64): a mask has one
 // bit per byte, the first byte in the lowest bit, set where the byte is of the kind asked for.
 #ifdef CITIRE_RAPIDA
@@ -168,46 +240,6 @@ inline unsigned zecimale(__m128i c) { return masca(intre(c, '0', 10)); }
 // m, counted as the trailing zeros of ~m; bit 16 set stops the count at 16.
 inline unsigned la_inceput(unsigned m) { return static_cast<unsigned>(std::countr_zero(~m | 0x10000u)); }
 
-// The bases by kind (0 decimal, 1 octal, 2 hexadecimal), and the weights with which eight
-// digits, paired, make a value: the first pair and the third (B^2 and B^6), the second and
-// the fourth (1 and B^4); `valoare` below derives them.
-inline constexpr std::uint64_t baze[3] = {10, 8, 16};
-inline constexpr std::uint64_t ponderi_sus[3] = {
-    100 + (std::uint64_t{1000000} << 32), 64 + (std::uint64_t{262144} << 32), 256 + (std::uint64_t{16777216} << 32)};
-inline constexpr std::uint64_t ponderi_jos[3] = {1 + (std::uint64_t{10000} << 32), 1 + (std::uint64_t{4096} << 32),
-                                                 1 + (std::uint64_t{65536} << 32)};
-
-// The value of eight digits of the base of `fel`, one a byte of d, the first in the lowest
-// byte: the digits are paired, then the pairs are weighted and summed with two
-// multiplications. This is the eight-digit SWAR reading of Daniel Lemire's fast_float and
-// simdjson, made to serve three bases. With B the base and d0 (lowest byte) to d7 the digits:
-// - d * B + (d >> 8) puts d(i) * B + d(i+1) in byte i. No byte exceeds 15 * 16 + 15 = 255, so
-//   no carry crosses a byte; bytes 0, 2, 4 and 6 now hold the pairs P0 to P3, the first digit
-//   of each the more significant.
-// - (d & pereche) is P0 + P2 * 2^32 and ((d >> 16) & pereche) is P1 + P3 * 2^32. Multiplied by
-//   B^2 + B^6 * 2^32 and by 1 + B^4 * 2^32, their bits 32 to 63 hold P0 * B^6 + P2 * B^2 and
-//   P1 * B^4 + P3; the low halves (P0 * B^2, P1) stay below 2^32 and carry nothing up, and the
-//   terms at 2^64 fall off the word.
-// - The sum's bits 32 to 63 are so P0 * B^6 + P1 * B^4 + P2 * B^2 + P3, the eight digits'
-//   value modulo 2^32, which is what the 32-bit accumulation of the rules keeps anyway.
-// Fewer than eight digits are moved to the top of the word first (`cuvant`): leading zeros.
-inline std::uint32_t valoare(std::uint64_t d, unsigned fel)
-{
-    constexpr std::uint64_t pereche = 0x000000FF000000FF;
-    d = d * baze[fel] + (d >> 8);
-    return static_cast<std::uint32_t>(((d & pereche) * ponderi_sus[fel] + ((d >> 16) & pereche) * ponderi_jos[fel]) >>
-                                      32);
-}
-
-// The first n (1 to 8) bytes at x, moved to the end of a word so that the missing digits are
-// leading zeros.
-inline std::uint64_t cuvant(const char* x, unsigned n)
-{
-    std::uint64_t w;
-    std::memcpy(&w, x, 8);
-    return w << (8 * (8 - n));
-}
-
 // Whether [q, sfarsit), one to eight bytes, are all decimal digits, and if so their value.
 inline bool exact_zecimal(const char* q, const char* sfarsit, std::uint32_t& acc)
 {
@@ -235,11 +267,7 @@ inline bool exact_oricare(const char* q, const char* sfarsit, unsigned c, std::u
     const unsigned m = (zec & (0u - (fel == 0))) | (octale & (0u - (fel == 1))) | ((zec | litere) & (0u - (fel == 2)));
     if (c - '0' >= 10 || n - 1 >= 8 || la_inceput(m) < n)
         return false;
-    // A digit's value from its byte, for 0 to 9, a to f and A to F alike: the low four bits,
-    // plus 9 where bit 6 is set (letters are 0x41 to 0x46 and 0x61 to 0x66, digits 0x30 to
-    // 0x39), so that a, whose low bits are 1, becomes 10.
-    const std::uint64_t w = cuvant(q, n);
-    acc = valoare((w & 0x0F0F0F0F0F0F0F0F) + ((w >> 6) & 0x0101010101010101) * 9, fel);
+    acc = valoare(valori_cifre(cuvant(q, n)), fel);
     return true;
 }
 

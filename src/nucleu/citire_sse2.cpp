@@ -2,6 +2,7 @@
 
 #include "citire_sse2.hpp"
 
+#include "citire_lot.hpp"
 #include "citire_portabil.hpp"
 
 #ifdef CITIRE_RAPIDA
@@ -59,6 +60,31 @@ const char* primul(const char* p, const char* e)
             return p + std::countr_zero(m);
     }
     return portabil::primul(p, e);
+}
+
+clase clasifica(const char* p)
+{
+    clase c{};
+    for (unsigned i = 0; i < 4; ++i) {
+        const __m128i u = incarca(p + 16 * i);
+        const __m128i mic = _mm_or_si128(u, _mm_set1_epi8(0x20));
+        const unsigned zec = zecimale(u);
+        const auto la = [i](unsigned m) { return std::uint64_t{m} << (16 * i); };
+        c.spatii |= la(spatii(u));
+        c.zecimale |= la(zec);
+        c.octale |= la(masca(intre(u, '0', 8)));
+        c.hexa |= la(zec | masca(intre(mic, 'a', 6)));
+        c.zero |= la(masca(_mm_cmpeq_epi8(u, _mm_set1_epi8('0'))));
+        c.x |= la(masca(_mm_cmpeq_epi8(mic, _mm_set1_epi8('x'))));
+        c.minus |= la(masca(_mm_cmpeq_epi8(u, _mm_set1_epi8('-'))));
+        c.plus |= la(masca(_mm_cmpeq_epi8(u, _mm_set1_epi8('+'))));
+    }
+    return c;
+}
+
+std::size_t lot(const char* p, const char* limita, std::int16_t* v, std::size_t max, const char*& dupa)
+{
+    return lot_cu(clasifica, p, limita, v, max, dupa);
 }
 
 }  // namespace citire_rapida::sse2

@@ -3,6 +3,8 @@
 
 #include "comparare.hpp"
 
+#include <algorithm>
+
 #include "citire.hpp"
 
 namespace {
@@ -33,25 +35,36 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
     // ran out, or stopped at a stray character, keeps offering its last value.
     // Where both files hold the same digits and blanks, those values are equal pair by pair
     // and are passed over without being read one by one. Where that passes over little, the
-    // files are written differently, and it is tried again only some values later.
-    int pauza = 0;
+    // files are written differently, and it is tried again only some values later. Where the
+    // fast reading goes, the pairs are extracted many at a time.
+    std::uint64_t pauza = 0;
     std::uint64_t k = 0;
+    const auto diferite = [&] {
+        return Rezultat{.verdict = Outcome::Partial,
+                        .punctaj = jumatate_test(nrtest),
+                        .pozitie = cu_pozitie ? k : 0,
+                        .asteptat = nrcomisie,
+                        .gasit = nrconc,
+                        .concurent_terminat = fconc.esuat()};
+    };
     for (;;) {
         if (pauza > 0)
             --pauza;
         else if (flux::sari_identice(fok, fconc, nrconc, cu_pozitie ? &k : nullptr) < 64)
             pauza = 32;
+        if (const std::size_t n = flux::extrage_perechi(fok, fconc, nrcomisie, nrconc); n > 0) {
+            k += n;
+            pauza -= std::min<std::uint64_t>(pauza, n - 1);
+            if (nrcomisie != nrconc)
+                return diferite();
+            continue;
+        }
         if (!fok.extrage(nrcomisie))
             break;
         ++k;
         fconc.extrage(nrconc);
         if (nrcomisie != nrconc)
-            return {.verdict = Outcome::Partial,
-                    .punctaj = jumatate_test(nrtest),
-                    .pozitie = cu_pozitie ? k : 0,
-                    .asteptat = nrcomisie,
-                    .gasit = nrconc,
-                    .concurent_terminat = fconc.esuat()};
+            return diferite();
     }
     return {.verdict = Outcome::Correct,
             .punctaj = puncte_test(nrtest),

@@ -2,6 +2,7 @@
 // with reader buffers and read sizes small enough to split every token.
 
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -42,6 +43,19 @@ std::string curat(std::mt19937& g, int lungime)
     return s;
 }
 
+// The pair judged in a window of 64 KiB read whole, and in one of `tampon` bytes over reads
+// of as many at most.
+void in_doua_ferestre(std::mt19937& g, std::uniform_int_distribution<int>& tampon, const std::string& ok,
+                      const std::string& conc, std::int16_t nrtest)
+{
+    for (std::size_t t : {std::size_t{1} << 16, static_cast<std::size_t>(tampon(g))}) {
+        std::size_t bucata = t == (std::size_t{1} << 16) ? t : static_cast<std::size_t>(tampon(g));
+        std::string d = diferential::diferenta(ok, conc, nrtest, t, bucata);
+        ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc) << "\", buffer " << t
+                         << ", reads " << bucata;
+    }
+}
+
 TEST(Model, PerechiGenerate)
 {
     std::mt19937 g(20261222);
@@ -74,12 +88,7 @@ TEST(Model, PerechiLungi)
         std::string conc = zar(g) == 0 ? amestec(g, lung(g)) : ok;
         for (int k = zar(g); k > 0 && !conc.empty(); --k)
             conc[static_cast<std::size_t>(g()) % conc.size()] = "0 9\rx\n-"[g() % 7];
-        for (std::size_t t : {std::size_t{1} << 16, static_cast<std::size_t>(tampon(g))}) {
-            std::size_t bucata = t == (std::size_t{1} << 16) ? t : static_cast<std::size_t>(tampon(g));
-            std::string d = diferential::diferenta(ok, conc, 7, t, bucata);
-            ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc) << "\", buffer "
-                             << t << ", reads " << bucata;
-        }
+        ASSERT_NO_FATAL_FAILURE(in_doua_ferestre(g, tampon, ok, conc, 7));
     }
 }
 
@@ -96,12 +105,44 @@ TEST(Model, PerechiCurate)
             conc[static_cast<std::size_t>(g()) % conc.size()] = "0 19\n"[g() % 5];
         if (zar(g) == 0)
             conc.resize(static_cast<std::size_t>(g()) % conc.size());
-        for (std::size_t t : {std::size_t{1} << 16, static_cast<std::size_t>(tampon(g))}) {
-            std::size_t bucata = t == (std::size_t{1} << 16) ? t : static_cast<std::size_t>(tampon(g));
-            std::string d = diferential::diferenta(ok, conc, 10, t, bucata);
-            ASSERT_EQ(d, "") << "committee \"" << vizibil(ok) << "\", contestant \"" << vizibil(conc) << "\", buffer "
-                             << t << ", reads " << bucata;
+        ASSERT_NO_FATAL_FAILURE(in_doua_ferestre(g, tampon, ok, conc, 10));
+    }
+}
+
+// The contestant's values in every base, with signs and blanks of every kind, against the
+// committee's in decimal: most pairs are read many at a time, and where a changed byte makes
+// them differ or stops the fast reading, the place, the values and where both streams are left
+// must be what reading one by one finds.
+TEST(Model, PerechiInBazeAmestecate)
+{
+    std::mt19937 g(3131);
+    std::uniform_int_distribution<int> cate(20, 1500), zar(0, 3), tampon(65, 2000);
+    const char* const albe[] = {" ", " ", "  ", "\n", "\t", " \n", "\v\f"};
+    for (int n = 0; n < 600; ++n) {
+        std::string ok, conc;
+        for (int i = cate(g); i > 0; --i) {
+            const auto x = static_cast<std::uint32_t>(g() % (zar(g) == 0 ? 4294967296u : 65536u));
+            char b[32];
+            switch (g() % 4) {
+            case 0: std::snprintf(b, sizeof b, "%u", static_cast<unsigned>(x)); break;
+            case 1: std::snprintf(b, sizeof b, "0%o", static_cast<unsigned>(x)); break;
+            case 2: std::snprintf(b, sizeof b, "0x%X", static_cast<unsigned>(x)); break;
+            default: std::snprintf(b, sizeof b, "-0x%x", static_cast<unsigned>(x)); break;
+            }
+            conc += b;
+            conc += albe[g() % std::size(albe)];
+            model::flux m(b);
+            std::int16_t v = 0;
+            m.extrage(v);
+            ok += std::to_string(v) + (i % 16 == 0 ? "\n" : " ");
         }
+        for (int k = zar(g); k > 0; --k) {
+            std::string& s = zar(g) == 0 ? ok : conc;
+            s[static_cast<std::size_t>(g()) % s.size()] = "0 9x-\nfG8"[g() % 9];
+        }
+        if (zar(g) == 0)
+            conc.resize(static_cast<std::size_t>(g()) % conc.size());
+        ASSERT_NO_FATAL_FAILURE(in_doua_ferestre(g, tampon, ok, conc, 10));
     }
 }
 

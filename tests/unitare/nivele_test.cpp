@@ -10,6 +10,7 @@
 
 #include "citire_portabil.hpp"
 #include "citire_rapida.hpp"
+#include "model.hpp"
 
 namespace {
 
@@ -85,6 +86,70 @@ TEST_P(Nivele, PrimulSiFaraCrCaPortabil)
         const auto ly = citire_rapida::portabil::fara_cr(y.data(), y.data() + n) - y.data();
         ASSERT_EQ(x.substr(0, static_cast<std::size_t>(lx)), y.substr(0, static_cast<std::size_t>(ly)))
             << "case " << caz;
+    }
+}
+
+// Integers as answers write them, in every base, with and without a sign, of one to eight
+// digits; and, unless `curat`, longer ones and the tokens that must stop the block reading.
+std::string jeton(std::mt19937& g, bool curat)
+{
+    static const char* const rele[] = {"0x", "08", "0178", "-", "+", "+-5", "x", "5x", "0xg", "a", "\xCD", "1.5"};
+    if (!curat && g() % 6 == 0)
+        return rele[g() % std::size(rele)];
+    std::string cifre;
+    const auto fel = static_cast<unsigned>(g() % 3);
+    const auto lung = static_cast<unsigned>(1 + (curat ? g() % 8 : g() % 11 == 0 ? g() % 12 : g() % 6));
+    for (unsigned i = 0; i < lung; ++i)
+        cifre += "0123456789abcdefABCDEF"[fel == 0 ? g() % 10 : fel == 1 ? g() % 8 : g() % 22];
+    if (fel == 0 && cifre[0] == '0')
+        cifre[0] = '7';
+    if (fel == 1 && curat)
+        cifre.resize(std::min<std::size_t>(lung, 7));  // the 0 is a digit too
+    std::string t = fel == 1 ? "0" + cifre : fel == 2 ? (g() % 2 ? "0x" : "0X") + cifre : cifre;
+    const auto semn = g() % 8;
+    return (semn == 0 ? "-" : semn == 1 ? "+" : "") + t;
+}
+
+// The reading of many integers at a time against the model's one by one: the same values, and
+// where the last ends where the model stands after as many, within a block of the limit. On
+// answers of integers it takes, it reads at least every integer that ends before the limit.
+TEST_P(Nivele, LotCaModelul)
+{
+    const citire_rapida::lot_de_intregi lot = citire_rapida::lot_ales();
+    if (lot == nullptr)
+        GTEST_SKIP() << "the level reads one by one";
+    std::mt19937 g(5);
+    for (int caz = 0; caz < 3000; ++caz) {
+        const bool curat = caz % 2 == 0;
+        std::string text;
+        while (text.size() < 50 + g() % 300) {
+            text += jeton(g, curat);
+            const auto alb = g() % 10;
+            text += alb < 6 ? " " : alb < 8 ? "\n" : alb < 9 ? "\t  \v" : "\f   \n";
+        }
+        const std::size_t limita = text.size() - g() % 40;
+        text.append(citire_rapida::margine_rapida + 1, ' ');
+        std::int16_t v[256];
+        const std::size_t max = g() % 4 == 0 ? g() % 20 : std::size(v);
+        const char* dupa = text.data();
+        const std::size_t k = lot(text.data(), text.data() + limita, v, max, dupa);
+        model::flux m(text);
+        std::size_t de_citit = 0;  // the model's integers that end before the limit
+        for (std::int16_t x; m.extrage(x) && m.i < limita;)
+            ++de_citit;
+        model::flux r(text);
+        for (std::size_t i = 0; i < k; ++i) {
+            std::int16_t x = 0;
+            ASSERT_TRUE(r.extrage(x)) << "case " << caz << ", integer " << i << ": \"" << text << "\"";
+            ASSERT_EQ(v[i], x) << "case " << caz << ", integer " << i << ": \"" << text << "\"";
+        }
+        ASSERT_EQ(static_cast<std::size_t>(dupa - text.data()), k == 0 ? 0 : r.i)
+            << "case " << caz << ": \"" << text << "\"";
+        ASSERT_LE(static_cast<std::size_t>(dupa - text.data()), limita + 64) << "case " << caz;
+        ASSERT_LE(k, max) << "case " << caz;
+        if (curat) {
+            ASSERT_GE(k, std::min(max, de_citit)) << "case " << caz << ": \"" << text << "\"";
+        }
     }
 }
 
