@@ -21,7 +21,12 @@
 
 namespace citire_rapida {
 
-template <class Clasifica>
+// The low 16 bits of a 32-bit value as a two's-complement 16-bit integer.
+inline std::int16_t jos_16(std::uint32_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
+
+// `pe_baze` where the processor counts bits in one instruction: then the integers of each base
+// are valued in a loop of their own.
+template <bool pe_baze, class Clasifica>
 LOT_INLINE std::size_t lot_cu(Clasifica clasifica, const char* p, const char* limita, std::int16_t* v, std::size_t max,
                               const char*& dupa)
 {
@@ -62,18 +67,55 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, const char* p, const char* li
             capete &= (std::uint64_t{1} << std::countr_zero(rele)) - 1;
         const std::uint64_t minus = (inceputuri & c.minus) << 1;  // where the number after a - begins
         const std::uint64_t negative = (minus & ~h) | ((minus & h) << 2);
-        std::uint64_t ultimul = 0;
-        for (; capete != 0 && k < max;
-             ++k, ultimul = capete, capete &= capete - 1, inceput_cifre &= inceput_cifre - 1) {
-            const auto d = static_cast<unsigned>(std::countr_zero(inceput_cifre));
-            const auto f = static_cast<unsigned>(std::countr_zero(capete));
-            const auto fel = static_cast<unsigned>(((octale >> d) & 1) + 2 * ((hexa >> d) & 1));
-            const std::uint32_t val = valoare(valori_cifre(cuvant(b + d, f - d)), fel);
-            const auto semn = static_cast<std::uint32_t>((negative >> d) & 1);
-            v[k] = static_cast<std::int16_t>(static_cast<std::uint16_t>((val ^ (0u - semn)) + semn));
+        if constexpr (pe_baze) {
+            // The integers of each base apart, each in its place, which is how many digit runs
+            // begin before it: the value's multiplications by constants, and no branch or
+            // lookup of the base for each.
+            std::uint64_t n = static_cast<unsigned>(std::popcount(capete));
+            for (; n > max - k; --n)
+                capete &= ~(std::uint64_t{1} << (63 - std::countl_zero(capete)));
+            if (n != 0) {
+                const auto ultim = static_cast<unsigned>(63 - std::countl_zero(capete));
+                const std::uint64_t pana = ~std::uint64_t{0} >> (63 - ultim);
+                const auto loc = [&](unsigned d) {
+                    return k + static_cast<unsigned>(std::popcount(inceput_cifre & ((std::uint64_t{1} << d) - 1)));
+                };
+                const auto sfarsit = [&](unsigned d) {
+                    return d + static_cast<unsigned>(std::countr_zero(capete >> d));
+                };
+                for (std::uint64_t m = zecimale & pana; m != 0; m &= m - 1) {
+                    const auto d = static_cast<unsigned>(std::countr_zero(m));
+                    v[loc(d)] = jos_16(valoare(cuvant(b + d, sfarsit(d) - d) & 0x0F0F0F0F0F0F0F0F, 0));
+                }
+                for (std::uint64_t m = octale & pana; m != 0; m &= m - 1) {
+                    const auto d = static_cast<unsigned>(std::countr_zero(m));
+                    v[loc(d)] = jos_16(valoare(cuvant(b + d, sfarsit(d) - d) & 0x0F0F0F0F0F0F0F0F, 1));
+                }
+                for (std::uint64_t m = hexa & pana; m != 0; m &= m - 1) {
+                    const auto d = static_cast<unsigned>(std::countr_zero(m));
+                    v[loc(d)] = jos_16(valoare(valori_cifre(cuvant(b + d, sfarsit(d) - d)), 2));
+                }
+                for (std::uint64_t m = negative & pana; m != 0; m &= m - 1) {
+                    std::int16_t& x = v[loc(static_cast<unsigned>(std::countr_zero(m)))];
+                    x = jos_16(0u - static_cast<std::uint16_t>(x));
+                }
+                k += n;
+                dupa = b + ultim;
+            }
+        } else {
+            std::uint64_t ultimul = 0;
+            for (; capete != 0 && k < max;
+                 ++k, ultimul = capete, capete &= capete - 1, inceput_cifre &= inceput_cifre - 1) {
+                const auto d = static_cast<unsigned>(std::countr_zero(inceput_cifre));
+                const auto f = static_cast<unsigned>(std::countr_zero(capete));
+                const auto fel = static_cast<unsigned>(((octale >> d) & 1) + 2 * ((hexa >> d) & 1));
+                const std::uint32_t val = valoare(valori_cifre(cuvant(b + d, f - d)), fel);
+                const auto semn = static_cast<std::uint32_t>((negative >> d) & 1);
+                v[k] = jos_16((val ^ (0u - semn)) + semn);
+            }
+            if (ultimul != 0)
+                dupa = b + std::countr_zero(ultimul);
         }
-        if (ultimul != 0)
-            dupa = b + std::countr_zero(ultimul);
         if (rele != 0 || k == max)
             return k;
         // The next block begins with an integer that runs past this one, or after this one.
