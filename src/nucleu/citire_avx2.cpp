@@ -199,8 +199,6 @@ TINTA_AVX2 LOT_INLINE clase clase_bloc(const char* p)
 
 }  // namespace
 
-TINTA_AVX2 clase clasifica(const char* p) { return clase_bloc(p); }
-
 namespace {
 
 struct clasificator {

@@ -95,8 +95,7 @@ std::uint64_t biti(uint8x16_t a, uint8x16_t b, uint8x16_t c, uint8x16_t d)
     return vgetq_lane_u64(vreinterpretq_u64_u8(vpaddq_u8(s, s)), 0);
 }
 
-}  // namespace
-
+// The classes of the 64 bytes at p.
 clase clasifica(const char* p)
 {
     uint8x16_t k[8][4];
@@ -117,6 +116,8 @@ clase clasifica(const char* p)
         m[j] = biti(k[j][0], k[j][1], k[j][2], k[j][3]);
     return {m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7]};
 }
+
+}  // namespace
 
 std::size_t lot(const char* p, const char* limita, std::int16_t* v, std::size_t max, const char*& dupa)
 {

@@ -45,22 +45,4 @@ char* fara_cr(char* p, char* e)
     return w;
 }
 
-clase clasifica(const char* p)
-{
-    clase c{};
-    for (unsigned i = 0; i < 64; ++i) {
-        const std::uint64_t bit = std::uint64_t{1} << i;
-        const unsigned d = cifra(p[i]);
-        c.spatii |= spatiu(static_cast<unsigned char>(p[i])) ? bit : 0;
-        c.zecimale |= d < 10 ? bit : 0;
-        c.octale |= d < 8 ? bit : 0;
-        c.hexa |= d < 16 ? bit : 0;
-        c.zero |= p[i] == '0' ? bit : 0;
-        c.x |= p[i] == 'x' || p[i] == 'X' ? bit : 0;
-        c.minus |= p[i] == '-' ? bit : 0;
-        c.plus |= p[i] == '+' ? bit : 0;
-    }
-    return c;
-}
-
 }  // namespace citire_rapida::portabil

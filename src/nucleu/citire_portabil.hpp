@@ -16,7 +16,4 @@ std::size_t lung_la_fel(const char* x, const char* y, std::size_t n);
 const char* primul(const char* p, const char* e);
 char* fara_cr(char* p, char* e);
 
-/// The classes of the 64 bytes at p, byte by byte: what the vector levels must give.
-clase clasifica(const char* p);
-
 }  // namespace citire_rapida::portabil

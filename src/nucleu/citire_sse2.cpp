@@ -62,6 +62,9 @@ const char* primul(const char* p, const char* e)
     return portabil::primul(p, e);
 }
 
+namespace {
+
+// The classes of the 64 bytes at p.
 clase clasifica(const char* p)
 {
     clase c{};
@@ -81,6 +84,8 @@ clase clasifica(const char* p)
     }
     return c;
 }
+
+}  // namespace
 
 std::size_t lot(const char* p, const char* limita, std::int16_t* v, std::size_t max, const char*& dupa)
 {
