@@ -51,6 +51,19 @@ inline std::string mixt(const std::vector<int>& v)
     return s + '\n';
 }
 
+/// The same values in nine digits each, 65536 * 1526 more, which leaves their low 16 bits: a
+/// right answer that the block reading leaves to the one-by-one reading, integer by integer.
+inline std::string lungi(const std::vector<int>& v)
+{
+    std::string s;
+    s.reserve(v.size() * 10);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        s += std::to_string(v[i] + 65536L * 1526);
+        s += (i % 16 == 15 || i + 1 == v.size()) ? "\n" : " ";
+    }
+    return s;
+}
+
 /// `v` with the value at `i` changed.
 inline std::vector<int> schimbat(std::vector<int> v, std::size_t i)
 {

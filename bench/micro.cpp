@@ -36,11 +36,11 @@ const std::string& raspuns(int fel)
 {
     static const auto v = date::valori(valori);
     static const std::string forme[] = {date::text(v), date::text(v, "\r\n"), date::mixt(v),
-                                        date::text(date::schimbat(v, v.size() - 1))};
+                                        date::text(date::schimbat(v, v.size() - 1)), date::lungi(v)};
     return forme[fel];
 }
 
-const char* const nume[] = {"zecimal", "crlf", "mixt", "ultima_diferita"};
+const char* const nume[] = {"zecimal", "crlf", "mixt", "ultima_diferita", "noua_cifre"};
 
 void extragere(benchmark::State& st)
 {
@@ -72,7 +72,7 @@ void comparare(benchmark::State& st)
     st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * (ok.size() + conc.size())));
     st.SetLabel(nume[st.range(0)]);
 }
-BENCHMARK(comparare)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(comparare)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -309,14 +309,16 @@ std::size_t flux::extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16
         return 0;
     constexpr std::size_t cate = 64;
     std::int16_t xa[cate], xb[cate];
+    // b first, and a to as many: where b's integers stop the fast reading at once, as a
+    // contestant's may anywhere, a is not read at all.
     char* const pa = a.p;
     char* const pb = b.p;
-    const std::size_t na = a.lot(xa, cate);
-    const std::size_t nb = na == 0 ? 0 : b.lot(xb, na);
+    const std::size_t nb = b.lot(xb, cate);
+    const std::size_t na = nb == 0 ? 0 : a.lot(xa, nb);
     std::size_t n = 0;
-    while (n < nb && xa[n] == xb[n])
+    while (n < na && xa[n] == xb[n])
         ++n;
-    n = n < nb ? n + 1 : nb;  // the pair that differs is taken too
+    n = n < na ? n + 1 : na;  // the pair that differs is taken too
     // Where fewer pairs are taken than were read, the stream is read again to as many: it
     // reads no file, so its window still holds them. That comes at the pair that differs, once
     // a judgement, and where one stream's fast reading stops before the other's.

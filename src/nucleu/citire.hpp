@@ -42,7 +42,8 @@ public:
     /// how many pairs, the values of the last into `va` and `vb`. The values and the places
     /// where both streams are left are those of extracting as many one by one; where the fast
     /// reading cannot go (an integer it is not sure of, the window's end near), it returns 0
-    /// and leaves both streams as they were.
+    /// and leaves both streams as they were. `b` is read first, and `a` only as far as `b`
+    /// went: where `b` stops at once, only a block of it was looked at.
     static std::size_t extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16_t& vb);
 
 private:

@@ -36,8 +36,11 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
     // Where both files hold the same digits and blanks, those values are equal pair by pair
     // and are passed over without being read one by one. Where that passes over little, the
     // files are written differently, and it is tried again only some values later. Where the
-    // fast reading goes, the pairs are extracted many at a time.
-    std::uint64_t pauza = 0;
+    // fast reading goes, the pairs are extracted many at a time; where it cannot, as on an
+    // answer whose every integer it leaves to the one-by-one reading (more than eight digits,
+    // 08), it is tried again after a pause that doubles each time, so that each try costs
+    // little against the values read meanwhile.
+    std::uint64_t pauza = 0, pauza_multe = 0, ocol = 16;
     std::uint64_t k = 0;
     const auto diferite = [&] {
         return Rezultat{.verdict = Outcome::Partial,
@@ -52,12 +55,18 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
             --pauza;
         else if (flux::sari_identice(fok, fconc, nrconc, cu_pozitie ? &k : nullptr) < 64)
             pauza = 32;
-        if (const std::size_t n = flux::extrage_perechi(fok, fconc, nrcomisie, nrconc); n > 0) {
+        if (pauza_multe > 0) {
+            --pauza_multe;
+        } else if (const std::size_t n = flux::extrage_perechi(fok, fconc, nrcomisie, nrconc); n > 0) {
             k += n;
             pauza -= std::min<std::uint64_t>(pauza, n - 1);
+            ocol = 16;
             if (nrcomisie != nrconc)
                 return diferite();
             continue;
+        } else {
+            pauza_multe = ocol;
+            ocol = std::min<std::uint64_t>(2 * ocol, 1024);
         }
         if (!fok.extrage(nrcomisie))
             break;
