@@ -307,7 +307,7 @@ std::size_t flux::extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16
 {
     if (!a.lot_posibil() || !b.lot_posibil())
         return 0;
-    constexpr std::size_t cate = 64;
+    constexpr std::size_t cate = perechi_pe_pas;
     std::int16_t xa[cate], xb[cate];
     // b first, and a to as many: where b's integers stop the fast reading at once, as a
     // contestant's may anywhere, a is not read at all.

@@ -45,6 +45,8 @@ public:
     /// and leaves both streams as they were. `b` is read first, and `a` only as far as `b`
     /// went: where `b` stops at once, only a block of it was looked at.
     static std::size_t extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16_t& vb);
+    /// The most pairs `extrage_perechi` takes at a time.
+    static constexpr std::size_t perechi_pe_pas = 64;
 
 private:
     /// The next byte, not consumed, or -1 at the end of the content.

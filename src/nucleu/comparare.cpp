@@ -38,8 +38,8 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
     // files are written differently, and it is tried again only some values later. Where the
     // fast reading goes, the pairs are extracted many at a time; where it cannot, as on an
     // answer whose every integer it leaves to the one-by-one reading (more than eight digits,
-    // 08), it is tried again after a pause that doubles each time, so that each try costs
-    // little against the values read meanwhile.
+    // 08), it is tried again after a pause that doubles each time until a whole step's worth
+    // is taken, so that each try costs little against the values read meanwhile.
     std::uint64_t pauza = 0, pauza_multe = 0, ocol = 16;
     std::uint64_t k = 0;
     const auto diferite = [&] {
@@ -60,7 +60,8 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
         } else if (const std::size_t n = flux::extrage_perechi(fok, fconc, nrcomisie, nrconc); n > 0) {
             k += n;
             pauza -= std::min<std::uint64_t>(pauza, n - 1);
-            ocol = 16;
+            if (n == flux::perechi_pe_pas)
+                ocol = 16;
             if (nrcomisie != nrconc)
                 return diferite();
             continue;
