@@ -14,13 +14,11 @@ namespace {
 constexpr char sfarsit_text = 0x1A;
 
 using citire_rapida::cifra;
+using citire_rapida::jos_16;
 using citire_rapida::spatiu;
 #ifdef CITIRE_RAPIDA
 namespace opt = citire_rapida::opt;
 #endif
-
-// The low 16 bits of a 32-bit value as a two's-complement 16-bit integer.
-std::int16_t jos16(std::uint32_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
 
 // The integers of the run of digits x[s, r), as extraction reads them: how many, and the
 // last one's value. A run beginning with 0 may hold several (08 is 0 and 8).
@@ -162,7 +160,7 @@ bool flux::extrage(std::int16_t& v)
         if (!bun)
             return extrage_incet(v);
         p = const_cast<char*>(sfarsit);
-        v = jos16(minus ? 0u - acc : acc);
+        v = jos_16(minus ? 0u - acc : acc);
         return true;
     }
 #else
@@ -217,7 +215,7 @@ bool flux::extrage_incet(std::int16_t& v)
             acc = cifre<8>();
         }
     }
-    v = jos16(minus ? 0u - acc : acc);
+    v = jos_16(minus ? 0u - acc : acc);
     return true;
 }
 
@@ -257,7 +255,7 @@ std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint
             std::size_t s = r;
             while (s > 0 && !spatiu(x[s - 1]))
                 --s;
-            ultim = jos16(intregi_in(x, s, r).ultim);
+            ultim = jos_16(intregi_in(x, s, r).ultim);
             // The stretch ends after its last white space, so the integers of a run of digits
             // that its end cut off were counted but are not passed over: they are taken back.
             if (numar) {
@@ -349,7 +347,7 @@ std::optional<std::int16_t> numar_test_scris(const char* id)
     std::uint32_t acc = 0;
     for (; *id >= '0' && *id <= '9'; ++id)
         acc = acc * 10 + static_cast<std::uint32_t>(*id - '0');
-    return jos16(minus ? 0u - acc : acc);
+    return jos_16(minus ? 0u - acc : acc);
 }
 
 std::int16_t numar_test(const char* id) { return numar_test_scris(id).value_or(0); }

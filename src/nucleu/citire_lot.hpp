@@ -6,7 +6,6 @@
 // value. Each level instantiates it with its classification, compiled for that level's
 // instructions. citire_rapida.hpp states the contract (`lot_de_intregi`).
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +19,6 @@
 #endif
 
 namespace citire_rapida {
-
-// The low 16 bits of a 32-bit value as a two's-complement 16-bit integer.
-inline std::int16_t jos_16(std::uint32_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
 
 // `pe_baze` where the processor counts bits in one instruction: then the integers of each base
 // are valued in a loop of their own.
@@ -83,18 +79,17 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, const char* p, const char* li
                 const auto sfarsit = [&](unsigned d) {
                     return d + static_cast<unsigned>(std::countr_zero(capete >> d));
                 };
-                for (std::uint64_t m = zecimale & pana; m != 0; m &= m - 1) {
-                    const auto d = static_cast<unsigned>(std::countr_zero(m));
-                    v[loc(d)] = jos_16(valoare(cuvant(b + d, sfarsit(d) - d) & 0x0F0F0F0F0F0F0F0F, 0));
-                }
-                for (std::uint64_t m = octale & pana; m != 0; m &= m - 1) {
-                    const auto d = static_cast<unsigned>(std::countr_zero(m));
-                    v[loc(d)] = jos_16(valoare(cuvant(b + d, sfarsit(d) - d) & 0x0F0F0F0F0F0F0F0F, 1));
-                }
-                for (std::uint64_t m = hexa & pana; m != 0; m &= m - 1) {
-                    const auto d = static_cast<unsigned>(std::countr_zero(m));
-                    v[loc(d)] = jos_16(valoare(valori_cifre(cuvant(b + d, sfarsit(d) - d)), 2));
-                }
+                // Decimal and octal digits take their value from their low four bits alone.
+                const auto de_baza = [&]<unsigned fel>(std::uint64_t m) {
+                    for (; m != 0; m &= m - 1) {
+                        const auto d = static_cast<unsigned>(std::countr_zero(m));
+                        const std::uint64_t w = cuvant(b + d, sfarsit(d) - d);
+                        v[loc(d)] = jos_16(valoare(fel == 2 ? valori_cifre(w) : w & 0x0F0F0F0F0F0F0F0F, fel));
+                    }
+                };
+                de_baza.template operator()<0>(zecimale & pana);
+                de_baza.template operator()<1>(octale & pana);
+                de_baza.template operator()<2>(hexa & pana);
                 for (std::uint64_t m = negative & pana; m != 0; m &= m - 1) {
                     std::int16_t& x = v[loc(static_cast<unsigned>(std::countr_zero(m)))];
                     x = jos_16(0u - static_cast<std::uint16_t>(x));

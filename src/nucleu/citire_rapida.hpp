@@ -79,6 +79,9 @@ inline constexpr tabel_cifre cifre;
 
 inline unsigned cifra(char c) { return cifre.v[static_cast<unsigned char>(c)]; }
 
+/// The low 16 bits of a 32-bit value as a two's-complement 16-bit integer.
+inline std::int16_t jos_16(std::uint32_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
+
 inline bool spatiu(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 /// White space but the carriage return: what the passes over windows as read count as blank.
