@@ -9,12 +9,13 @@
 #include "citire.hpp"
 #include "comparare.hpp"
 #include "date.hpp"
+#include "judecare.hpp"
 
 namespace {
 
 constexpr long valori = 1000000;
 
-// An answer in memory, read as the program reads a file: 64 KiB at a time.
+// An answer in memory, read as the program reads a file: a window at a time.
 class sursa_memorie : public sursa {
 public:
     explicit sursa_memorie(const std::string& s) : rest(s) {}
@@ -30,7 +31,7 @@ private:
     std::string_view rest;
 };
 
-char tampon_a[1 << 16], tampon_b[1 << 16];
+char tampon_a[fereastra_raspuns + 1], tampon_b[fereastra_raspuns + 1];
 
 const std::string& raspuns(int fel)
 {

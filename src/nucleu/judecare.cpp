@@ -4,7 +4,7 @@
 
 Rezultat judeca_perechea(sursa& comisie, sursa& concurent, std::int16_t nrtest, bool cu_pozitie)
 {
-    // On the stack, which costs no system call (the heap would map and unmap 128 KiB), and
+    // On the stack, which costs no system call (the heap would map and unmap 256 KiB), and
     // left uninitialised, as a file's bytes will fill them: clearing them would cost more than
     // a small answer's whole reading.
     // Each window is followed by its sentinel, and the second begins on a fresh cache line.
