@@ -70,18 +70,14 @@ bool flux::umple()
 void flux::pregateste(char* start, char* end)
 {
     // One pass finds the first byte that text mode must act on; most windows have none.
+    // From there, the pass that drops the carriage returns stops at the end of the text.
     char* primul = const_cast<char*>(citire_rapida::primul_sub_sau_cr(start, end));
     if (primul != end && *primul == sfarsit_text) {
         end = primul;
         gata = true;
     } else if (primul != end) {
-        if (void* z = std::memchr(primul, sfarsit_text, static_cast<std::size_t>(end - primul))) {
-            end = static_cast<char*>(z);
-            gata = true;
-        }
+        end = citire_rapida::fara_cr(primul, end, gata);
     }
-    if (primul < end)
-        end = citire_rapida::fara_cr(primul, end);
     p = start;
     e = end;
     *e = '\0';

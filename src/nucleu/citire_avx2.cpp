@@ -127,32 +127,45 @@ struct tabel_pastrate {
 };
 constexpr tabel_pastrate pastrate;
 
-// Sixteen bytes a step, each half compressed by one shuffle and stored whole at the write
-// position: the write position never passes the read position, and a half's store reaches at
-// most 8 bytes past where the half was read from, so nothing unread is overwritten.
-TINTA_AVX2 char* fara_cr(char* p, char* e)
+// Thirty-two bytes a step, each eighth compressed by one shuffle of its half and stored whole
+// at its write position: the write position never passes the read position, and an eighth's
+// store reaches at most 8 bytes past where the eighth was read from, so nothing unread is
+// overwritten. The write positions follow from the mask alone. A step that holds a 0x1A
+// leaves it to the bytes one by one.
+TINTA_AVX2 char* fara_cr(char* p, char* e, bool& sub)
 {
     char* w = p;
     char* r = p;
-    const __m128i cr = _mm_set1_epi8('\r');
+    const __m256i cr = _mm256_set1_epi8('\r'), sfarsit = _mm256_set1_epi8(0x1A);
     const __m128i opt_octeti = _mm_set1_epi8(8);
-    for (; e - r >= 16; r += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r));
-        const auto m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
-        if (m == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(w), v);
-            w += 16;
+    for (; e - r >= 32; r += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r));
+        const auto m = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, cr)));
+        const auto s = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, sfarsit)));
+        if ((m | s) == 0) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(w), v);
+            w += 32;
             continue;
         }
-        const unsigned jos = m & 0xFF, sus = m >> 8;
-        const __m128i ij = _mm_cvtsi64_si128(static_cast<long long>(pastrate.v[jos]));
-        const __m128i is = _mm_add_epi8(_mm_cvtsi64_si128(static_cast<long long>(pastrate.v[sus])), opt_octeti);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(w), _mm_shuffle_epi8(v, ij));
-        w += 8 - __builtin_popcount(jos);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(w), _mm_shuffle_epi8(v, is));
-        w += 8 - __builtin_popcount(sus);
+        if (s != 0)
+            break;
+        const __m128i jos = _mm256_castsi256_si128(v), sus = _mm256_extracti128_si256(v, 1);
+        char* unde = w;
+        for (unsigned i = 0; i < 4; ++i) {
+            const unsigned opt = (m >> (8 * i)) & 0xFF;
+            __m128i idx = _mm_cvtsi64_si128(static_cast<long long>(pastrate.v[opt]));
+            if (i % 2 == 1)
+                idx = _mm_add_epi8(idx, opt_octeti);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(unde), _mm_shuffle_epi8(i < 2 ? jos : sus, idx));
+            unde += 8 - __builtin_popcount(opt);
+        }
+        w = unde;
     }
     for (; r != e; ++r) {
+        if (*r == 0x1A) {
+            sub = true;
+            return w;
+        }
         *w = *r;
         w += *r != '\r';
     }

@@ -2,6 +2,8 @@
 
 #include "citire_portabil.hpp"
 
+#include <cstring>
+
 namespace citire_rapida::portabil {
 
 potrivire la_fel_de_la(const char* x, const char* y, std::size_t q, std::size_t n, potrivire r)
@@ -35,8 +37,12 @@ const char* primul(const char* p, const char* e)
     return e;
 }
 
-char* fara_cr(char* p, char* e)
+char* fara_cr(char* p, char* e, bool& sub)
 {
+    if (void* z = std::memchr(p, 0x1A, static_cast<std::size_t>(e - p))) {
+        e = static_cast<char*>(z);
+        sub = true;
+    }
     char* w = p;
     for (char* r = p; r != e; ++r) {
         *w = *r;

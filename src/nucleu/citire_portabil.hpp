@@ -14,6 +14,6 @@ potrivire la_fel_de_la(const char* x, const char* y, std::size_t q, std::size_t 
 potrivire la_fel(const char* x, const char* y, std::size_t n);
 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n);
 const char* primul(const char* p, const char* e);
-char* fara_cr(char* p, char* e);
+char* fara_cr(char* p, char* e, bool& sub);
 
 }  // namespace citire_rapida::portabil

@@ -63,7 +63,7 @@ struct functii {
     potrivire (*la_fel)(const char*, const char*, std::size_t);
     std::size_t (*lung_la_fel)(const char*, const char*, std::size_t);
     const char* (*primul)(const char*, const char*);
-    char* (*fara_cr)(char*, char*);
+    char* (*fara_cr)(char*, char*, bool&);
     lot_de_intregi lot;
 };
 
@@ -117,7 +117,7 @@ std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
 
 const char* primul_sub_sau_cr(const char* p, const char* e) { return pentru(nivel_ales()).primul(p, e); }
 
-char* fara_cr(char* p, char* e) { return pentru(nivel_ales()).fara_cr(p, e); }
+char* fara_cr(char* p, char* e, bool& sub) { return pentru(nivel_ales()).fara_cr(p, e, sub); }
 
 lot_de_intregi lot_ales() { return pentru(nivel_ales()).lot; }
 

@@ -107,9 +107,10 @@ std::size_t lung_la_fel(const char* x, const char* y, std::size_t n);
 /// The first byte of [p, e) that is 0x1A (the end of the text) or a carriage return, or e.
 const char* primul_sub_sau_cr(const char* p, const char* e);
 
-/// Drops every carriage return of [p, e), moving the other bytes down in place; returns the
-/// new end.
-char* fara_cr(char* p, char* e);
+/// Drops every carriage return of [p, e) that comes before its first 0x1A, moving the other
+/// bytes down in place, and drops the 0x1A and all after it: the text ends there. Returns the
+/// new end; sets `sub` where a 0x1A was found, and leaves it otherwise.
+char* fara_cr(char* p, char* e, bool& sub);
 
 /// Whether the run of digits that begins with 0 at x[s] holds a second integer in the front
 // where x and y agree, n bytes at most: an octal number ends at its first 8 or 9, and the

@@ -72,20 +72,29 @@ TEST_P(Nivele, LaFelCaPortabil)
     }
 }
 
-TEST_P(Nivele, PrimulSiFaraCrCaPortabil)
+TEST_P(Nivele, PrimulSiFaraCrCaModelul)
 {
     std::mt19937 g(11);
     for (int caz = 0; caz < 4000; ++caz) {
         const std::size_t n = g() % 300;
-        const std::string alfabet = caz % 2 ? std::string("12 \n\r") : std::string("1234567890 \n\n\n\n\n\n\r\x1a", 19);
-        std::string x = text(g, alfabet, n), y = x;
+        // Carriage returns dense or a few, and in half the cases a 0x1A anywhere.
+        std::string x = text(g, caz % 4 < 2 ? "12 \n\r" : "1234567890 \n", n);
+        if (n > 0 && caz % 4 >= 2)
+            for (int i = 0; i < 3; ++i)
+                x[g() % n] = '\r';
+        if (n > 0 && caz % 2 == 1)
+            x[g() % n] = '\x1a';
+        const std::string y = x;
         ASSERT_EQ(citire_rapida::primul_sub_sau_cr(x.data(), x.data() + n) - x.data(),
                   citire_rapida::portabil::primul(x.data(), x.data() + n) - x.data())
             << "case " << caz;
-        const auto lx = citire_rapida::fara_cr(x.data(), x.data() + n) - x.data();
-        const auto ly = citire_rapida::portabil::fara_cr(y.data(), y.data() + n) - y.data();
-        ASSERT_EQ(x.substr(0, static_cast<std::size_t>(lx)), y.substr(0, static_cast<std::size_t>(ly)))
-            << "case " << caz;
+        // The text up to its end, if it has one, without its carriage returns.
+        std::string asteptat = x.substr(0, x.find('\x1a'));
+        std::erase(asteptat, '\r');
+        bool sub = false;
+        const auto lx = citire_rapida::fara_cr(x.data(), x.data() + n, sub) - x.data();
+        ASSERT_EQ(x.substr(0, static_cast<std::size_t>(lx)), asteptat) << "case " << caz;
+        ASSERT_EQ(sub, y.find('\x1a') != std::string::npos) << "case " << caz;
     }
 }
 
