@@ -6,8 +6,9 @@
 # 10^8 values (pairs of 1.1 to 1.3 GB) the iostream version, which would take minutes a
 # round, is left out.
 #
-#   ruleaza.sh <checker> <genereaza> <referinta> <out dir> [N ...]
-#               (N: 1000 1000000 10000000 100000000)
+#   ruleaza.sh <checker> <genereaza> <referinta> <nimic> <out dir> [N ...]
+#               (N: 1000 1000000 10000000 100000000; nimic: a program that does nothing, linked
+#               as the checker is, the floor of its start-up)
 #
 # Writes <out dir>/rezultate.md (the tables) and, where gnuplot is installed, <out dir>/mbs.png
 # (the MB/s of each case at the largest N).
@@ -22,8 +23,9 @@ fi
 checker=$(realpath "$1")
 genereaza=$(realpath "$2")
 referinta=$(realpath "$3")
-iesire=$(realpath -m "$4")
-shift 4
+nimic=$(realpath "$4")
+iesire=$(realpath -m "$5")
+shift 5
 marimi=("$@")
 [ ${#marimi[@]} -gt 0 ] || marimi=(1000 1000000 10000000 100000000)
 for p in hyperfine /usr/bin/time; do
@@ -65,6 +67,8 @@ grafic="$iesire/mbs.dat"
 declare -A tinta=([identice]=1.2 [ultima]=1.2 [crlf]=1.5 [mixt]=4)
 # "met" or "short" for a ratio against a target (the ratio at most the target).
 atins() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "met" : "short" }'; }
+# Seconds as milliseconds.
+ms() { awk -v t="$1" 'BEGIN { printf "%.2f ms", t * 1000 }'; }
 
 spune "| values | case | MB (pair) | checker MB/s | checker / cmp | checker / cat | target | iostream / checker | cmp MB/s | cat MB/s | iostream MB/s | peak RSS (KiB) |"
 spune "|---|---|---|---|---|---|---|---|---|---|---|---|"
@@ -106,25 +110,29 @@ for n in "${marimi[@]}"; do
     done
 done
 
-# Start-up: the smallest pair against /bin/true, in five rounds of hyperfine that turn which
-# goes first; the figures are the medians of the rounds' medians, and the ratio the median of
-# the rounds' ratios.
+# Start-up: the smallest pair against /bin/true, and the program that does nothing beside them,
+# in six rounds of hyperfine that turn which goes first; the figures are the medians of the
+# rounds' medians, and a ratio the median of the rounds' ratios.
 cd "$date/${marimi[0]}/identice"
-r_porn=() tt=() tc_=()
-for r in 1 2 3 4 5; do
-    if ((r % 2)); then ordine=(/bin/true "$checker 1"); else ordine=("$checker 1" /bin/true); fi
+r_porn=() r_nim=() tt=() tc_=() tn=()
+for r in 0 1 2 3 4 5; do
+    ordine=(/bin/true "$checker 1" "$nimic")
+    ordine=("${ordine[@]:r % 3}" "${ordine[@]:0:r % 3}")
     hyperfine -N --warmup 30 --runs 200 --export-csv "$iesire/pornire.csv" "${ordine[@]}" > /dev/null 2>&1
     rm -f punctaj.txt
-    a=$(awk -F, 'NR > 1 && $1 == "/bin/true" { print $4 }' "$iesire/pornire.csv")
-    b=$(awk -F, 'NR > 1 && $1 != "/bin/true" { print $4 }' "$iesire/pornire.csv")
-    tt+=("$a") tc_+=("$b") r_porn+=("$(raport "$b" "$a")")
+    a=$(awk -F, -v c="/bin/true" 'NR > 1 && $1 == c { print $4 }' "$iesire/pornire.csv")
+    b=$(awk -F, -v c="$checker 1" 'NR > 1 && $1 == c { print $4 }' "$iesire/pornire.csv")
+    n=$(awk -F, -v c="$nimic" 'NR > 1 && $1 == c { print $4 }' "$iesire/pornire.csv")
+    tt+=("$a") tc_+=("$b") tn+=("$n") r_porn+=("$(raport "$b" "$a")") r_nim+=("$(raport "$n" "$a")")
 done
 t_true=$(printf '%s\n' "${tt[@]}" | mediana)
 t_chk=$(printf '%s\n' "${tc_[@]}" | mediana)
+t_nim=$(printf '%s\n' "${tn[@]}" | mediana)
 r_pornire=$(printf '%s\n' "${r_porn[@]}" | mediana)
+r_nimic=$(printf '%s\n' "${r_nim[@]}" | mediana)
 spune ""
 spune "Peak resident memory: at most $rss_max KiB in every case (target < 2048 KiB, flat with the size: $( [ "$rss_max" -lt 2048 ] && echo met || echo short))."
-spune "Start-up on the ${marimi[0]}-value pair: checker $(awk -v t="$t_chk" 'BEGIN { printf "%.2f", t * 1000 }') ms, /bin/true $(awk -v t="$t_true" 'BEGIN { printf "%.2f", t * 1000 }') ms (medians of five rounds): checker / true = $r_pornire (target ≤ 0.8: $(atins "$r_pornire" 0.8))."
+spune "Start-up on the ${marimi[0]}-value pair: checker $(ms "$t_chk"), /bin/true $(ms "$t_true") (medians of six rounds): checker / true = $r_pornire (target ≤ 0.8: $(atins "$r_pornire" 0.8)). The floor, a program that does nothing linked as the checker is: $(ms "$t_nim"), nothing / true = $r_nimic."
 
 if command -v gnuplot >/dev/null; then
     # The largest pairs on which all four ran.
