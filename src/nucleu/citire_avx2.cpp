@@ -161,15 +161,7 @@ TINTA_AVX2 char* fara_cr(char* p, char* e, bool& sub)
         }
         w = unde;
     }
-    for (; r != e; ++r) {
-        if (*r == 0x1A) {
-            sub = true;
-            return w;
-        }
-        *w = *r;
-        w += *r != '\r';
-    }
-    return w;
+    return portabil::fara_cr_de_la(w, r, e, sub);
 }
 
 namespace {

@@ -39,12 +39,26 @@ const char* primul(const char* p, const char* e)
 
 char* fara_cr(char* p, char* e, bool& sub)
 {
+    // The end of the text first, so that the loop that drops the CRs has one test a byte.
     if (void* z = std::memchr(p, 0x1A, static_cast<std::size_t>(e - p))) {
         e = static_cast<char*>(z);
         sub = true;
     }
     char* w = p;
     for (char* r = p; r != e; ++r) {
+        *w = *r;
+        w += *r != '\r';
+    }
+    return w;
+}
+
+char* fara_cr_de_la(char* w, const char* r, const char* e, bool& sub)
+{
+    for (; r != e; ++r) {
+        if (*r == 0x1A) {
+            sub = true;
+            break;
+        }
         *w = *r;
         w += *r != '\r';
     }

@@ -16,4 +16,8 @@ std::size_t lung_la_fel(const char* x, const char* y, std::size_t n);
 const char* primul(const char* p, const char* e);
 char* fara_cr(char* p, char* e, bool& sub);
 
+/// The same byte by byte from r on, the bytes kept so far ending at w: the tail of every
+/// vector level's pass.
+char* fara_cr_de_la(char* w, const char* r, const char* e, bool& sub);
+
 }  // namespace citire_rapida::portabil

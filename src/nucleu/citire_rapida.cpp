@@ -14,6 +14,7 @@
 #endif
 
 #include "citire_avx2.hpp"
+#include "citire_avx512.hpp"
 #include "citire_neon.hpp"
 #include "citire_portabil.hpp"
 #include "citire_sse2.hpp"
@@ -43,6 +44,17 @@ bool disponibil(nivel n)
             __builtin_cpu_supports("bmi2");
 #endif
 #endif
+#ifdef CITIRE_AVX512
+    case nivel::avx512:
+        if (!disponibil(nivel::avx2))
+            return false;
+#ifdef CU_CPU_GLIBC
+        return CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512BW) && CPU_FEATURE_ACTIVE(AVX512_VBMI2);
+#else
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+            __builtin_cpu_supports("avx512vbmi2");
+#endif
+#endif
 #ifdef CITIRE_NEON
     case nivel::neon: return true;
 #endif
@@ -52,7 +64,7 @@ bool disponibil(nivel n)
 
 nivel cel_mai_bun()
 {
-    for (nivel n : {nivel::avx2, nivel::neon, nivel::sse2})
+    for (nivel n : {nivel::avx512, nivel::avx2, nivel::neon, nivel::sse2})
         if (disponibil(n))
             return n;
     return nivel::portabil;
@@ -70,6 +82,9 @@ struct functii {
 functii pentru(nivel n)
 {
     switch (n) {
+#ifdef CITIRE_AVX512
+    case nivel::avx512: return {avx2::la_fel, avx2::lung_la_fel, avx2::primul, avx512::fara_cr, avx2::lot};
+#endif
 #ifdef CITIRE_AVX2
     case nivel::avx2: return {avx2::la_fel, avx2::lung_la_fel, avx2::primul, avx2::fara_cr, avx2::lot};
 #endif
@@ -99,7 +114,9 @@ nivel nivel_ales()
 
 nivel forteaza(nivel n)
 {
-    // AVX2 falls back to SSE2; any other level missing, to the portable one.
+    // AVX-512 falls back to AVX2, AVX2 to SSE2; any other level missing, to the portable one.
+    if (n == nivel::avx512 && !disponibil(n))
+        n = nivel::avx2;
     if (n == nivel::avx2 && !disponibil(n))
         n = nivel::sse2;
     if (!disponibil(n))

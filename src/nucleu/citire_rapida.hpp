@@ -16,8 +16,9 @@
 // - "No block loaded" is `fara_bloc`, a block pointer past the window's end, so that the
 //   distance from it to any position in the window is never below the block's 64 bytes.
 // - Levels: the portable path everywhere, SSE2 on every x86-64 (and the Windows build), AVX2
-//   where the processor has it, NEON on every ARM64; each in a file of its own
-//   (citire_portabil, citire_sse2, citire_avx2, citire_neon), chosen once at run time in
+//   where the processor has it, AVX-512 (which differs from AVX2 in the CR pass alone) where
+//   it has that, NEON on every ARM64; each in a file of its own (citire_portabil, citire_sse2,
+//   citire_avx2, citire_avx512, citire_neon), chosen once at run time in
 //   citire_rapida.cpp, the one place that knows them all; tests force each level in turn.
 
 #include <bit>
@@ -30,6 +31,7 @@
 #define CITIRE_RAPIDA 1
 #if defined(__GNUC__)
 #define CITIRE_AVX2 1
+#define CITIRE_AVX512 1
 #endif
 #endif
 #if defined(__aarch64__) && defined(__ARM_NEON) && !defined(CITIRE_PORTABILA)
@@ -45,13 +47,14 @@ namespace citire_rapida {
 inline constexpr std::ptrdiff_t margine_rapida = 160;
 
 /// The instruction sets a fast path may use.
-enum class nivel { portabil, sse2, avx2, neon };
+enum class nivel { portabil, sse2, avx2, neon, avx512 };
 
 /// The levels in the order the tests go through them.
-inline constexpr nivel toate_nivelele[] = {nivel::portabil, nivel::sse2, nivel::avx2, nivel::neon};
+inline constexpr nivel toate_nivelele[] = {nivel::portabil, nivel::sse2, nivel::avx2, nivel::neon, nivel::avx512};
 
-/// The level chosen for this processor (or forced): AVX2 where it has it, SSE2 otherwise on
-/// x86-64, NEON on ARM64, the portable path elsewhere and in a portable build.
+/// The level chosen for this processor (or forced): AVX-512 (with its byte compression) where
+/// it has it, then AVX2, SSE2 otherwise on x86-64, NEON on ARM64, the portable path elsewhere
+/// and in a portable build.
 nivel nivel_ales();
 
 /// Forces a level for the tests, as far as the build and the processor have it (a level they
@@ -60,7 +63,7 @@ nivel nivel_ales();
 nivel forteaza(nivel n);
 
 /// Whether the block extraction of citire.cpp, built on SSE2, runs at this level.
-inline bool extractie_pe_blocuri(nivel n) { return n == nivel::sse2 || n == nivel::avx2; }
+inline bool extractie_pe_blocuri(nivel n) { return n == nivel::sse2 || n == nivel::avx2 || n == nivel::avx512; }
 
 /// The value of a digit in base 16, or 16 for a byte that is no digit.
 struct tabel_cifre {

@@ -164,7 +164,7 @@ TEST_P(Nivele, LotCaModelul)
 
 std::string nume_nivel(const testing::TestParamInfo<nivel>& i)
 {
-    static const char* const nume[] = {"portabil", "sse2", "avx2", "neon"};
+    static const char* const nume[] = {"portabil", "sse2", "avx2", "neon", "avx512"};
     return nume[static_cast<int>(i.param)];
 }
 
