@@ -216,7 +216,7 @@ struct clasificator {
 TINTA_AVX2 __attribute__((flatten)) std::size_t lot(const char* p, const char* limita, std::int16_t* v, std::size_t max,
                                                     const char*& dupa)
 {
-    return lot_cu<true>(clasificator{}, p, limita, v, max, dupa);
+    return lot_cu(clasificator{}, pe_baze{}, p, limita, v, max, dupa);
 }
 
 }  // namespace citire_rapida::avx2

@@ -2,10 +2,19 @@
 
 #include "citire_avx512.hpp"
 
+#include "citire_lot.hpp"
 #include "citire_portabil.hpp"
 
 #ifdef CITIRE_AVX512
+#include <algorithm>
+
 #include <immintrin.h>
+
+// GCC 12 takes the "undefined" vector that its own AVX-512 intrinsics pass where no mask
+// applies for an uninitialised value (its bug 105593), once they are inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 namespace citire_rapida::avx512 {
 
@@ -27,6 +36,103 @@ TINTA_AVX512 char* fara_cr(char* p, char* e, bool& sub)
         w += _mm_popcnt_u64(pastrate);
     }
     return portabil::fara_cr_de_la(w, r, e, sub);
+}
+
+namespace {
+
+// The bytes in [lo, lo + m], unsigned.
+TINTA_AVX512 inline __mmask64 in(__m512i u, char lo, char m)
+{
+    return _mm512_cmple_epu8_mask(_mm512_sub_epi8(u, _mm512_set1_epi8(lo)), _mm512_set1_epi8(m));
+}
+
+// The whole block's classes, one compare to a mask each.
+TINTA_AVX512 LOT_INLINE clase clase_bloc(const char* p)
+{
+    const __m512i u = _mm512_loadu_si512(p);
+    const __m512i mic = _mm512_or_si512(u, _mm512_set1_epi8(0x20));
+    clase c{};
+    c.spatii = in(u, '\t', 4) | _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8(' '));
+    c.zecimale = in(u, '0', 9);
+    c.octale = in(u, '0', 7);
+    c.hexa = c.zecimale | in(mic, 'a', 5);
+    c.zero = _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8('0'));
+    c.x = _mm512_cmpeq_epi8_mask(mic, _mm512_set1_epi8('x'));
+    c.minus = _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8('-'));
+    c.plus = _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8('+'));
+    return c;
+}
+
+struct clasificator {
+    TINTA_AVX512 clase operator()(const char* p) const { return clase_bloc(p); }
+};
+
+// Bytes 0 to 63; each byte's group of eight (its integer, in a group of eight integers); its
+// place in the group less 8.
+struct tabele {
+    unsigned char ordine[64], grup[64], rang[64];
+    constexpr tabele() : ordine(), grup(), rang()
+    {
+        for (unsigned i = 0; i < 64; ++i) {
+            ordine[i] = static_cast<unsigned char>(i);
+            grup[i] = static_cast<unsigned char>(i / 8);
+            rang[i] = static_cast<unsigned char>(i % 8 - 8);
+        }
+    }
+};
+constexpr tabele tab;
+
+// A block's integers eight at a time, one in each 64-bit lane. The starts and ends of all,
+// compressed in order into the bytes of a register, give each lane's 8 byte positions, the
+// last at its integer's end; the bytes from its start on are gathered there in one permute,
+// the rest made 0 (leading zeros). Then, with B its base: pairs of digits by one multiply-add
+// of bytes (B, 1), pairs of pairs by one of words (B^2, 1), and the two halves of the lane as
+// hi * B^4 + lo: the eight-digit value, whose low 16 bits are kept.
+struct vectorial {
+    TINTA_AVX512 void operator()(const char* b, const intregi_bloc& m, std::int16_t* v) const
+    {
+        const __m512i octeti = _mm512_loadu_si512(b);
+        const __m512i ordine = _mm512_loadu_si512(tab.ordine);
+        const __m512i inceputuri = _mm512_maskz_compress_epi8(m.inceput, ordine);
+        const __m512i capete = _mm512_maskz_compress_epi8(m.capete, ordine);
+        __m512i baze_blocului = _mm512_mask_blend_epi8(m.octale, _mm512_set1_epi8(10), _mm512_set1_epi8(8));
+        baze_blocului = _mm512_mask_mov_epi8(baze_blocului, m.hexa, _mm512_set1_epi8(16));
+        const __m512i baze_lor = _mm512_maskz_compress_epi8(m.inceput, baze_blocului);
+        const std::uint64_t negative = _pext_u64(m.negative, m.inceput);
+        const __m512i grup = _mm512_loadu_si512(tab.grup), rang = _mm512_loadu_si512(tab.rang);
+        for (unsigned g = 0; 8 * g < m.n; ++g) {
+            const __m512i al_cui = _mm512_add_epi8(grup, _mm512_set1_epi8(static_cast<char>(8 * g)));
+            const __m512i unde = _mm512_add_epi8(_mm512_permutexvar_epi8(al_cui, capete), rang);
+            const __mmask64 cifre = _mm512_cmpge_epi8_mask(unde, _mm512_permutexvar_epi8(al_cui, inceputuri));
+            __m512i d = _mm512_maskz_permutexvar_epi8(cifre, unde, octeti);
+            // Each digit's value: its low four bits, and 9 more for a letter (bit 6 set).
+            const __mmask64 litere = _mm512_test_epi8_mask(d, _mm512_set1_epi8(0x40));
+            d = _mm512_and_si512(d, _mm512_set1_epi8(0x0F));
+            d = _mm512_mask_add_epi8(d, litere, d, _mm512_set1_epi8(9));
+            const __m512i baza = _mm512_permutexvar_epi8(al_cui, baze_lor);
+            const __m512i perechi =
+                _mm512_maddubs_epi16(d, _mm512_mask_blend_epi8(0xAAAAAAAAAAAAAAAA, baza, _mm512_set1_epi8(1)));
+            const __m512i b1 = _mm512_and_si512(baza, _mm512_set1_epi64(0xFF));
+            const __m512i b2 = _mm512_mul_epu32(b1, b1);
+            const __m512i ponderi =
+                _mm512_or_si512(_mm512_or_si512(b2, _mm512_slli_epi64(b2, 32)), _mm512_set1_epi64(0x0001000000010000));
+            const __m512i jumatati = _mm512_madd_epi16(perechi, ponderi);
+            __m512i val =
+                _mm512_add_epi64(_mm512_mul_epu32(jumatati, _mm512_mul_epu32(b2, b2)), _mm512_srli_epi64(jumatati, 32));
+            val = _mm512_mask_sub_epi64(val, static_cast<__mmask8>(negative >> (8 * g)), _mm512_setzero_si512(), val);
+            const unsigned cate = std::min(8u, m.n - 8 * g);
+            _mm_mask_storeu_epi16(v + 8 * g, static_cast<__mmask8>((1u << cate) - 1), _mm512_cvtepi64_epi16(val));
+        }
+    }
+};
+
+}  // namespace
+
+// Flattened: once the loop is inlined here, the classification and the values are too.
+TINTA_AVX512 __attribute__((flatten)) std::size_t lot(const char* p, const char* limita, std::int16_t* v,
+                                                      std::size_t max, const char*& dupa)
+{
+    return lot_cu(clasificator{}, vectorial{}, p, limita, v, max, dupa);
 }
 
 }  // namespace citire_rapida::avx512

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "citire_rapida.hpp"
 
@@ -20,11 +21,51 @@
 
 namespace citire_rapida {
 
-// `pe_baze` where the processor counts bits in one instruction: then the integers of each base
-// are valued in a loop of their own.
-template <bool pe_baze, class Clasifica>
-LOT_INLINE std::size_t lot_cu(Clasifica clasifica, const char* p, const char* limita, std::int16_t* v, std::size_t max,
-                              const char*& dupa)
+/// The integers of a block that are to be read, once the masks have found them, one bit each
+/// in the block's byte order: where their digits begin (`inceput`, the octal and hexadecimal
+/// ones and the negative ones among them) and where they end (`capete`, the white space after
+/// each), `n` of them.
+struct intregi_bloc {
+    std::uint64_t inceput, octale, hexa, negative, capete;
+    unsigned n;
+};
+
+/// Their values one by one in the block's order, with a lookup of the base for each: for the
+/// processors that count bits with no one instruction.
+struct pe_rand {};
+
+/// Their values base by base, each integer's place the count of digit runs before it: no
+/// branch or lookup of the base for each, where the processor counts bits in one instruction.
+struct pe_baze {
+    LOT_INLINE void operator()(const char* b, const intregi_bloc& m, std::int16_t* v) const
+    {
+        const auto loc = [&](unsigned d) {
+            return static_cast<unsigned>(std::popcount(m.inceput & ((std::uint64_t{1} << d) - 1)));
+        };
+        const auto sfarsit = [&](unsigned d) { return d + static_cast<unsigned>(std::countr_zero(m.capete >> d)); };
+        // Decimal and octal digits take their value from their low four bits alone.
+        const auto de_baza = [&]<unsigned fel>(std::uint64_t s) {
+            for (; s != 0; s &= s - 1) {
+                const auto d = static_cast<unsigned>(std::countr_zero(s));
+                const std::uint64_t w = cuvant(b + d, sfarsit(d) - d);
+                v[loc(d)] = jos_16(valoare(fel == 2 ? valori_cifre(w) : w & 0x0F0F0F0F0F0F0F0F, fel));
+            }
+        };
+        de_baza.template operator()<0>(m.inceput & ~m.octale & ~m.hexa);
+        de_baza.template operator()<1>(m.octale);
+        de_baza.template operator()<2>(m.hexa);
+        for (std::uint64_t s = m.negative; s != 0; s &= s - 1) {
+            std::int16_t& x = v[loc(static_cast<unsigned>(std::countr_zero(s)))];
+            x = jos_16(0u - static_cast<std::uint16_t>(x));
+        }
+    }
+};
+
+/// The reading of many integers (`lot_de_intregi`) with a level's classification, and its
+/// values by `pe_rand` or by a functor given a block's integers all at once, as `pe_baze` is.
+template <class Valori, class Clasifica>
+LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p, const char* limita, std::int16_t* v,
+                              std::size_t max, const char*& dupa)
 {
     std::size_t k = 0;
     for (const char* b = p; b < limita && k < max;) {
@@ -63,37 +104,16 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, const char* p, const char* li
             capete &= (std::uint64_t{1} << std::countr_zero(rele)) - 1;
         const std::uint64_t minus = (inceputuri & c.minus) << 1;  // where the number after a - begins
         const std::uint64_t negative = (minus & ~h) | ((minus & h) << 2);
-        if constexpr (pe_baze) {
-            // The integers of each base apart, each in its place, which is how many digit runs
-            // begin before it: the value's multiplications by constants, and no branch or
-            // lookup of the base for each.
-            std::uint64_t n = static_cast<unsigned>(std::popcount(capete));
+        if constexpr (!std::is_same_v<Valori, pe_rand>) {
+            // Those that are left room for, all at once.
+            auto n = static_cast<unsigned>(std::popcount(capete));
             for (; n > max - k; --n)
                 capete &= ~(std::uint64_t{1} << (63 - std::countl_zero(capete)));
             if (n != 0) {
                 const auto ultim = static_cast<unsigned>(63 - std::countl_zero(capete));
                 const std::uint64_t pana = ~std::uint64_t{0} >> (63 - ultim);
-                const auto loc = [&](unsigned d) {
-                    return k + static_cast<unsigned>(std::popcount(inceput_cifre & ((std::uint64_t{1} << d) - 1)));
-                };
-                const auto sfarsit = [&](unsigned d) {
-                    return d + static_cast<unsigned>(std::countr_zero(capete >> d));
-                };
-                // Decimal and octal digits take their value from their low four bits alone.
-                const auto de_baza = [&]<unsigned fel>(std::uint64_t m) {
-                    for (; m != 0; m &= m - 1) {
-                        const auto d = static_cast<unsigned>(std::countr_zero(m));
-                        const std::uint64_t w = cuvant(b + d, sfarsit(d) - d);
-                        v[loc(d)] = jos_16(valoare(fel == 2 ? valori_cifre(w) : w & 0x0F0F0F0F0F0F0F0F, fel));
-                    }
-                };
-                de_baza.template operator()<0>(zecimale & pana);
-                de_baza.template operator()<1>(octale & pana);
-                de_baza.template operator()<2>(hexa & pana);
-                for (std::uint64_t m = negative & pana; m != 0; m &= m - 1) {
-                    std::int16_t& x = v[loc(static_cast<unsigned>(std::countr_zero(m)))];
-                    x = jos_16(0u - static_cast<std::uint16_t>(x));
-                }
+                valori(b, intregi_bloc{inceput_cifre & pana, octale & pana, hexa & pana, negative & pana, capete, n},
+                       v + k);
                 k += n;
                 dupa = b + ultim;
             }

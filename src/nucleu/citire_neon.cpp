@@ -121,7 +121,7 @@ clase clasifica(const char* p)
 
 std::size_t lot(const char* p, const char* limita, std::int16_t* v, std::size_t max, const char*& dupa)
 {
-    return lot_cu<false>(clasifica, p, limita, v, max, dupa);
+    return lot_cu(clasifica, pe_rand{}, p, limita, v, max, dupa);
 }
 
 }  // namespace citire_rapida::neon

@@ -49,9 +49,11 @@ bool disponibil(nivel n)
         if (!disponibil(nivel::avx2))
             return false;
 #ifdef CU_CPU_GLIBC
-        return CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512BW) && CPU_FEATURE_ACTIVE(AVX512_VBMI2);
+        return CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512BW) && CPU_FEATURE_ACTIVE(AVX512VL) &&
+            CPU_FEATURE_ACTIVE(AVX512_VBMI) && CPU_FEATURE_ACTIVE(AVX512_VBMI2);
 #else
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi") &&
             __builtin_cpu_supports("avx512vbmi2");
 #endif
 #endif
@@ -83,7 +85,7 @@ functii pentru(nivel n)
 {
     switch (n) {
 #ifdef CITIRE_AVX512
-    case nivel::avx512: return {avx2::la_fel, avx2::lung_la_fel, avx2::primul, avx512::fara_cr, avx2::lot};
+    case nivel::avx512: return {avx2::la_fel, avx2::lung_la_fel, avx2::primul, avx512::fara_cr, avx512::lot};
 #endif
 #ifdef CITIRE_AVX2
     case nivel::avx2: return {avx2::la_fel, avx2::lung_la_fel, avx2::primul, avx2::fara_cr, avx2::lot};
