@@ -133,14 +133,13 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
         }
         if (rele != 0 || k == max)
             return k;
-        // The next block begins with an integer that runs past this one, or after this one.
+        // The next block begins with an integer that runs past this one, or after this one
+        // (64 bytes on where none does: the count of a word's trailing zeros when it is 0),
+        // with no branch to guess.
         const std::uint64_t rest = inceputuri & ~intregi;
-        if (rest == 0)
-            b += 64;
-        else if ((rest & 1) != 0)
+        if ((rest & 1) != 0)
             return k;  // 64 bytes with no white space
-        else
-            b += std::countr_zero(rest);
+        b += std::countr_zero(rest);
     }
     return k;
 }
