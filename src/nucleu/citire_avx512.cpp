@@ -18,6 +18,42 @@
 
 namespace citire_rapida::avx512 {
 
+namespace {
+
+// The bytes in [lo, lo + m], unsigned.
+TINTA_AVX512 inline __mmask64 in(__m512i u, char lo, char m)
+{
+    return _mm512_cmple_epu8_mask(_mm512_sub_epi8(u, _mm512_set1_epi8(lo)), _mm512_set1_epi8(m));
+}
+
+// Where the front stops in 64 bytes, one bit a byte: x and y differ, or x holds neither a digit
+// nor a blank other than CR.
+TINTA_AVX512 inline __mmask64 opresc(const char* x, const char* y)
+{
+    const __m512i u = _mm512_loadu_si512(x);
+    const __mmask64 bune = in(u, '0', 9) | in(u, '\t', 3) | _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8(' '));
+    return ~bune | _mm512_cmpneq_epi8_mask(u, _mm512_loadu_si512(y));
+}
+
+}  // namespace
+
+// 128 bytes a step, with one branch for all of them.
+TINTA_AVX512 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
+{
+    std::size_t q = 0;
+    for (; q + 128 <= n; q += 128) {
+        const __mmask64 a = opresc(x + q, y + q), b = opresc(x + q + 64, y + q + 64);
+        if ((a | b) != 0)
+            return q + static_cast<std::size_t>(a != 0 ? std::countr_zero(a) : 64 + std::countr_zero(b));
+    }
+    if (q + 64 <= n) {
+        if (const __mmask64 a = opresc(x + q, y + q); a != 0)
+            return q + static_cast<std::size_t>(std::countr_zero(a));
+        q += 64;
+    }
+    return q + portabil::lung_la_fel(x + q, y + q, n - q);
+}
+
 // Sixty-four bytes a step: the bytes other than CR compressed to the front of a register in
 // one instruction, stored whole at the write position, which never passes the read position,
 // so that the store reaches at most the end of the bytes just read. A step that holds a 0x1A
@@ -39,12 +75,6 @@ TINTA_AVX512 char* fara_cr(char* p, char* e, bool& sub)
 }
 
 namespace {
-
-// The bytes in [lo, lo + m], unsigned.
-TINTA_AVX512 inline __mmask64 in(__m512i u, char lo, char m)
-{
-    return _mm512_cmple_epu8_mask(_mm512_sub_epi8(u, _mm512_set1_epi8(lo)), _mm512_set1_epi8(m));
-}
 
 // The whole block's classes, one compare to a mask each.
 TINTA_AVX512 LOT_INLINE clase clase_bloc(const char* p)
