@@ -297,12 +297,12 @@ std::size_t flux::lot(std::int16_t* v, std::size_t max)
     return n;
 }
 
-std::size_t flux::extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16_t& vb)
+std::size_t flux::extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16_t& vb, std::size_t cate)
 {
     if (!a.lot_posibil() || !b.lot_posibil())
         return 0;
-    constexpr std::size_t cate = perechi_pe_pas;
-    std::int16_t xa[cate], xb[cate];
+    cate = std::min(cate, perechi_pe_pas);
+    std::int16_t xa[perechi_pe_pas], xb[perechi_pe_pas];
     // b first, and a to as many: where b's integers stop the fast reading at once, as a
     // contestant's may anywhere, a is not read at all.
     char* const pa = a.p;

@@ -37,16 +37,18 @@ public:
     /// extractions. Returns the number of bytes passed over.
     static std::size_t sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint64_t* numar);
 
-    /// Extracts from `a` and `b` pair by pair, many at a time, as far as the fast reading of
-    /// both goes: the pairs that are equal, then the first that is not, if it comes. Returns
+    /// Extracts from `a` and `b` pair by pair, `cate` at most (1 to `perechi_pe_pas`), as far as
+    /// the fast reading of both goes: the pairs that are equal, then the first that is not, if
+    /// it comes. Returns
     /// how many pairs, the values of the last into `va` and `vb`. The values and the places
     /// where both streams are left are those of extracting as many one by one; where the fast
     /// reading cannot go (an integer it is not sure of, the window's end near), it returns 0
     /// and leaves both streams as they were. `b` is read first, and `a` only as far as `b`
     /// went: where `b` stops at once, only a block of it was looked at.
-    static std::size_t extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16_t& vb);
-    /// The most pairs `extrage_perechi` takes at a time.
-    static constexpr std::size_t perechi_pe_pas = 64;
+    static std::size_t extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16_t& vb, std::size_t cate);
+    /// The most pairs `extrage_perechi` takes at a time: many, since each call ends inside a
+    /// block that the next reads again; 4 KiB of values on the stack.
+    static constexpr std::size_t perechi_pe_pas = 1024;
 
 private:
     /// The next byte, not consumed, or -1 at the end of the content.

@@ -39,8 +39,10 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
     // fast reading goes, the pairs are extracted many at a time; where it cannot, as on an
     // answer whose every integer it leaves to the one-by-one reading (more than eight digits,
     // 08), it is tried again after a pause that doubles each time until a whole step's worth
-    // is taken, so that each try costs little against the values read meanwhile.
-    std::uint64_t pauza = 0, pauza_multe = 0, ocol = 16;
+    // is taken, so that each try costs little against the values read meanwhile. Where the
+    // compare of equal bytes keeps passing over little, as on an answer in other bases, its
+    // pause doubles, and the steps of many pairs grow with it: a long step costs less a pair.
+    std::uint64_t pauza = 0, pauza_identice = 32, pauza_multe = 0, ocol = 16;
     std::uint64_t k = 0;
     const auto diferite = [&] {
         return Rezultat{.verdict = Outcome::Partial,
@@ -51,23 +53,30 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
                         .concurent_terminat = fconc.esuat()};
     };
     for (;;) {
-        if (pauza > 0)
+        if (pauza > 0) {
             --pauza;
-        else if (flux::sari_identice(fok, fconc, nrconc, cu_pozitie ? &k : nullptr) < 64)
-            pauza = 32;
+        } else if (flux::sari_identice(fok, fconc, nrconc, cu_pozitie ? &k : nullptr) < 64) {
+            pauza = pauza_identice;
+            pauza_identice = std::min<std::uint64_t>(2 * pauza_identice, flux::perechi_pe_pas - 1);
+        } else {
+            pauza_identice = 32;
+        }
+        const std::uint64_t cate = std::clamp<std::uint64_t>(pauza + 1, 64, flux::perechi_pe_pas);
         if (pauza_multe > 0) {
             --pauza_multe;
-        } else if (const std::size_t n = flux::extrage_perechi(fok, fconc, nrcomisie, nrconc); n > 0) {
+        } else if (const std::size_t n = flux::extrage_perechi(fok, fconc, nrcomisie, nrconc, cate); n > 0) {
             k += n;
             pauza -= std::min<std::uint64_t>(pauza, n - 1);
-            if (n == flux::perechi_pe_pas)
+            if (n == cate)
                 ocol = 16;
             if (nrcomisie != nrconc)
                 return diferite();
             continue;
         } else {
             pauza_multe = ocol;
-            ocol = std::min<std::uint64_t>(2 * ocol, 1024);
+            // At most 16 steps of pairs one by one for a try, which may read a whole step of
+            // the contestant's before it finds the committee's not fit.
+            ocol = std::min<std::uint64_t>(2 * ocol, 16 * flux::perechi_pe_pas);
         }
         if (!fok.extrage(nrcomisie))
             break;

@@ -109,6 +109,19 @@ TEST(Model, PerechiCurate)
     }
 }
 
+// x in decimal, octal, hexadecimal or negated hexadecimal, at random.
+std::string in_baza(std::mt19937& g, std::uint32_t x)
+{
+    char b[32];
+    switch (g() % 4) {
+    case 0: std::snprintf(b, sizeof b, "%u", static_cast<unsigned>(x)); break;
+    case 1: std::snprintf(b, sizeof b, "0%o", static_cast<unsigned>(x)); break;
+    case 2: std::snprintf(b, sizeof b, "0x%X", static_cast<unsigned>(x)); break;
+    default: std::snprintf(b, sizeof b, "-0x%x", static_cast<unsigned>(x)); break;
+    }
+    return b;
+}
+
 // The contestant's values in every base, with signs and blanks of every kind, against the
 // committee's in decimal: most pairs are read many at a time, and where a changed byte makes
 // them differ or stops the fast reading, the place, the values and where both streams are left
@@ -116,19 +129,12 @@ TEST(Model, PerechiCurate)
 TEST(Model, PerechiInBazeAmestecate)
 {
     std::mt19937 g(3131);
-    std::uniform_int_distribution<int> cate(20, 1500), zar(0, 3), tampon(65, 2000);
+    std::uniform_int_distribution<int> cate(20, 5000), zar(0, 3), tampon(65, 2000);
     const char* const albe[] = {" ", " ", "  ", "\n", "\t", " \n", "\v\f"};
     for (int n = 0; n < 600; ++n) {
         std::string ok, conc;
         for (int i = cate(g); i > 0; --i) {
-            const auto x = static_cast<std::uint32_t>(g() % (zar(g) == 0 ? 4294967296u : 65536u));
-            char b[32];
-            switch (g() % 4) {
-            case 0: std::snprintf(b, sizeof b, "%u", static_cast<unsigned>(x)); break;
-            case 1: std::snprintf(b, sizeof b, "0%o", static_cast<unsigned>(x)); break;
-            case 2: std::snprintf(b, sizeof b, "0x%X", static_cast<unsigned>(x)); break;
-            default: std::snprintf(b, sizeof b, "-0x%x", static_cast<unsigned>(x)); break;
-            }
+            const std::string b = in_baza(g, static_cast<std::uint32_t>(g() % (zar(g) == 0 ? 4294967296u : 65536u)));
             conc += b;
             conc += albe[g() % std::size(albe)];
             model::flux m(b);
@@ -142,6 +148,30 @@ TEST(Model, PerechiInBazeAmestecate)
         }
         if (zar(g) == 0)
             conc.resize(static_cast<std::size_t>(g()) % conc.size());
+        ASSERT_NO_FATAL_FAILURE(in_doua_ferestre(g, tampon, ok, conc, 10));
+    }
+}
+
+// Thousands of values in other bases that the block reading takes whole, so that its steps
+// grow to their longest, and one of them changed or the answer cut short far in: the place and
+// the values must be what reading finds.
+TEST(Model, PasiLungiInAlteBaze)
+{
+    std::mt19937 g(4242);
+    std::uniform_int_distribution<int> cate(3000, 8000), zar(0, 3), tampon(65, 2000);
+    for (int n = 0; n < 40; ++n) {
+        const int valori = cate(g), schimbat = valori / 3 + static_cast<int>(g() % static_cast<unsigned>(valori / 2));
+        std::string ok, conc;
+        for (int i = 0; i < valori; ++i) {
+            const std::string b = in_baza(g, static_cast<std::uint32_t>(g() % 65536u));
+            conc += b + (i % 16 == 15 ? "\n" : " ");
+            model::flux m(b);
+            std::int16_t v = 0;
+            m.extrage(v);
+            ok += std::to_string(i == schimbat ? v + 1 : v) + " ";
+        }
+        if (zar(g) == 0)
+            conc.resize(conc.size() / 2 + static_cast<std::size_t>(g()) % (conc.size() / 2));
         ASSERT_NO_FATAL_FAILURE(in_doua_ferestre(g, tampon, ok, conc, 10));
     }
 }
