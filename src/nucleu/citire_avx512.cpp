@@ -115,9 +115,10 @@ constexpr tabele tab;
 // A block's integers eight at a time, one in each 64-bit lane. The starts and ends of all,
 // compressed in order into the bytes of a register, give each lane's 8 byte positions, the
 // last at its integer's end; the bytes from its start on are gathered there in one permute,
-// the rest made 0 (leading zeros). Then, with B its base: pairs of digits by one multiply-add
-// of bytes (B, 1), pairs of pairs by one of words (B^2, 1), and the two halves of the lane as
-// hi * B^4 + lo: the eight-digit value, whose low 16 bits are kept.
+// the rest made 0 (leading zeros), and its base is the one marked at its start. Then, with B
+// that base: pairs of digits by one multiply-add of bytes (B, 1), pairs of pairs by one of
+// words (B^2, 1), and the two halves of the lane as hi * B^4 + lo: the eight-digit value,
+// whose low 16 bits are kept.
 struct vectorial {
     TINTA_AVX512 void operator()(const char* b, const intregi_bloc& m, std::int16_t* v) const
     {
@@ -127,19 +128,19 @@ struct vectorial {
         const __m512i capete = _mm512_maskz_compress_epi8(m.capete, ordine);
         __m512i baze_blocului = _mm512_mask_blend_epi8(m.octale, _mm512_set1_epi8(10), _mm512_set1_epi8(8));
         baze_blocului = _mm512_mask_mov_epi8(baze_blocului, m.hexa, _mm512_set1_epi8(16));
-        const __m512i baze_lor = _mm512_maskz_compress_epi8(m.inceput, baze_blocului);
         const std::uint64_t negative = _pext_u64(m.negative, m.inceput);
         const __m512i grup = _mm512_loadu_si512(tab.grup), rang = _mm512_loadu_si512(tab.rang);
         for (unsigned g = 0; 8 * g < m.n; ++g) {
             const __m512i al_cui = _mm512_add_epi8(grup, _mm512_set1_epi8(static_cast<char>(8 * g)));
             const __m512i unde = _mm512_add_epi8(_mm512_permutexvar_epi8(al_cui, capete), rang);
-            const __mmask64 cifre = _mm512_cmpge_epi8_mask(unde, _mm512_permutexvar_epi8(al_cui, inceputuri));
+            const __m512i inceput = _mm512_permutexvar_epi8(al_cui, inceputuri);
+            const __mmask64 cifre = _mm512_cmpge_epi8_mask(unde, inceput);
             __m512i d = _mm512_maskz_permutexvar_epi8(cifre, unde, octeti);
             // Each digit's value: its low four bits, and 9 more for a letter (bit 6 set).
             const __mmask64 litere = _mm512_test_epi8_mask(d, _mm512_set1_epi8(0x40));
             d = _mm512_and_si512(d, _mm512_set1_epi8(0x0F));
             d = _mm512_mask_add_epi8(d, litere, d, _mm512_set1_epi8(9));
-            const __m512i baza = _mm512_permutexvar_epi8(al_cui, baze_lor);
+            const __m512i baza = _mm512_permutexvar_epi8(inceput, baze_blocului);
             const __m512i perechi =
                 _mm512_maddubs_epi16(d, _mm512_mask_blend_epi8(0xAAAAAAAAAAAAAAAA, baza, _mm512_set1_epi8(1)));
             const __m512i b1 = _mm512_and_si512(baza, _mm512_set1_epi64(0xFF));
