@@ -309,10 +309,15 @@ std::size_t flux::extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16
     char* const pb = b.p;
     const std::size_t nb = b.lot(xb, cate);
     const std::size_t na = nb == 0 ? 0 : a.lot(xa, nb);
-    std::size_t n = 0;
-    while (n < na && xa[n] == xb[n])
+    // All equal, as nearly always, in one pass of the C library's vector compare; otherwise
+    // the pairs up to the first that differs, which is taken too.
+    std::size_t n = na;
+    if (std::memcmp(xa, xb, na * sizeof xa[0]) != 0) {
+        n = 0;
+        while (xa[n] == xb[n])
+            ++n;
         ++n;
-    n = n < na ? n + 1 : na;  // the pair that differs is taken too
+    }
     // Where fewer pairs are taken than were read, the stream is read again to as many: it
     // reads no file, so its window still holds them. That comes at the pair that differs, once
     // a judgement, and where one stream's fast reading stops before the other's.
