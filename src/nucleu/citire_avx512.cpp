@@ -122,10 +122,21 @@ constexpr tabele tab;
 struct vectorial {
     TINTA_AVX512 void operator()(const char* b, const intregi_bloc& m, std::int16_t* v) const
     {
+        // A block in decimal alone, as the committee's answers are, takes constant weights.
+        if ((m.octale | m.hexa) == 0)
+            grupuri<true>(b, m, v);
+        else
+            grupuri<false>(b, m, v);
+    }
+
+    template <bool zecimal>
+    TINTA_AVX512 static void grupuri(const char* b, const intregi_bloc& m, std::int16_t* v)
+    {
         const __m512i octeti = _mm512_loadu_si512(b);
         const __m512i ordine = _mm512_loadu_si512(tab.ordine);
         const __m512i inceputuri = _mm512_maskz_compress_epi8(m.inceput, ordine);
         const __m512i capete = _mm512_maskz_compress_epi8(m.capete, ordine);
+        // Each integer's base at its start, for a block that has others than decimal ones.
         __m512i baze_blocului = _mm512_mask_blend_epi8(m.octale, _mm512_set1_epi8(10), _mm512_set1_epi8(8));
         baze_blocului = _mm512_mask_mov_epi8(baze_blocului, m.hexa, _mm512_set1_epi8(16));
         const std::uint64_t negative = _pext_u64(m.negative, m.inceput);
@@ -135,21 +146,27 @@ struct vectorial {
             const __m512i unde = _mm512_add_epi8(_mm512_permutexvar_epi8(al_cui, capete), rang);
             const __m512i inceput = _mm512_permutexvar_epi8(al_cui, inceputuri);
             const __mmask64 cifre = _mm512_cmpge_epi8_mask(unde, inceput);
-            __m512i d = _mm512_maskz_permutexvar_epi8(cifre, unde, octeti);
-            // Each digit's value: its low four bits, and 9 more for a letter (bit 6 set).
-            const __mmask64 litere = _mm512_test_epi8_mask(d, _mm512_set1_epi8(0x40));
-            d = _mm512_and_si512(d, _mm512_set1_epi8(0x0F));
-            d = _mm512_mask_add_epi8(d, litere, d, _mm512_set1_epi8(9));
-            const __m512i baza = _mm512_permutexvar_epi8(inceput, baze_blocului);
-            const __m512i perechi =
-                _mm512_maddubs_epi16(d, _mm512_mask_blend_epi8(0xAAAAAAAAAAAAAAAA, baza, _mm512_set1_epi8(1)));
-            const __m512i b1 = _mm512_and_si512(baza, _mm512_set1_epi64(0xFF));
-            const __m512i b2 = _mm512_mul_epu32(b1, b1);
-            const __m512i ponderi =
-                _mm512_or_si512(_mm512_or_si512(b2, _mm512_slli_epi64(b2, 32)), _mm512_set1_epi64(0x0001000000010000));
+            const __m512i c = _mm512_maskz_permutexvar_epi8(cifre, unde, octeti);
+            // A digit's value is its low four bits, and 9 more for a letter (bit 6 set).
+            __m512i d = _mm512_and_si512(c, _mm512_set1_epi8(0x0F));
+            __m512i perechi, ponderi, la_patra;
+            if constexpr (zecimal) {
+                perechi = _mm512_maddubs_epi16(d, _mm512_set1_epi16(0x010A));
+                ponderi = _mm512_set1_epi32(0x00010064);
+                la_patra = _mm512_set1_epi64(10000);
+            } else {
+                d = _mm512_mask_add_epi8(d, _mm512_test_epi8_mask(c, _mm512_set1_epi8(0x40)), d, _mm512_set1_epi8(9));
+                const __m512i baza = _mm512_permutexvar_epi8(inceput, baze_blocului);
+                perechi =
+                    _mm512_maddubs_epi16(d, _mm512_mask_blend_epi8(0xAAAAAAAAAAAAAAAA, baza, _mm512_set1_epi8(1)));
+                const __m512i b1 = _mm512_and_si512(baza, _mm512_set1_epi64(0xFF));
+                const __m512i b2 = _mm512_mul_epu32(b1, b1);
+                ponderi = _mm512_or_si512(_mm512_or_si512(b2, _mm512_slli_epi64(b2, 32)),
+                                          _mm512_set1_epi64(0x0001000000010000));
+                la_patra = _mm512_mul_epu32(b2, b2);
+            }
             const __m512i jumatati = _mm512_madd_epi16(perechi, ponderi);
-            __m512i val =
-                _mm512_add_epi64(_mm512_mul_epu32(jumatati, _mm512_mul_epu32(b2, b2)), _mm512_srli_epi64(jumatati, 32));
+            __m512i val = _mm512_add_epi64(_mm512_mul_epu32(jumatati, la_patra), _mm512_srli_epi64(jumatati, 32));
             val = _mm512_mask_sub_epi64(val, static_cast<__mmask8>(negative >> (8 * g)), _mm512_setzero_si512(), val);
             const unsigned cate = std::min(8u, m.n - 8 * g);
             _mm_mask_storeu_epi16(v + 8 * g, static_cast<__mmask8>((1u << cate) - 1), _mm512_cvtepi64_epi16(val));
