@@ -41,8 +41,11 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
     // 08), it is tried again after a pause that doubles each time until a whole step's worth
     // is taken, so that each try costs little against the values read meanwhile. Where the
     // compare of equal bytes keeps passing over little, as on an answer in other bases, its
-    // pause doubles, and the steps of many pairs grow with it: a long step costs less a pair.
-    std::uint64_t pauza = 0, pauza_identice = 32, pauza_multe = 0, ocol = 16;
+    // pause doubles, and the steps of many pairs grow with it, doubling after each whole step:
+    // a long step costs less a pair. A step cut short, where the committee's fast reading
+    // stopped, reads the contestant's part again, and a try that takes nothing read it in
+    // vain; so the step after either is short again.
+    std::uint64_t pauza = 0, pauza_identice = 32, pauza_multe = 0, ocol = 16, pas = 64;
     std::uint64_t k = 0;
     const auto diferite = [&] {
         return Rezultat{.verdict = Outcome::Partial,
@@ -61,22 +64,25 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
         } else {
             pauza_identice = 32;
         }
-        const std::uint64_t cate = std::clamp<std::uint64_t>(pauza + 1, 64, flux::perechi_pe_pas);
+        const std::uint64_t cate = std::min(pas, std::clamp<std::uint64_t>(pauza + 1, 64, flux::perechi_pe_pas));
         if (pauza_multe > 0) {
             --pauza_multe;
         } else if (const std::size_t n = flux::extrage_perechi(fok, fconc, nrcomisie, nrconc, cate); n > 0) {
             k += n;
             pauza -= std::min<std::uint64_t>(pauza, n - 1);
-            if (n == cate)
+            if (n == cate) {
                 ocol = 16;
+                pas = std::min<std::uint64_t>(2 * pas, flux::perechi_pe_pas);
+            } else {
+                pas = 64;
+            }
             if (nrcomisie != nrconc)
                 return diferite();
             continue;
         } else {
             pauza_multe = ocol;
-            // At most 16 steps of pairs one by one for a try, which may read a whole step of
-            // the contestant's before it finds the committee's not fit.
-            ocol = std::min<std::uint64_t>(2 * ocol, 16 * flux::perechi_pe_pas);
+            ocol = std::min<std::uint64_t>(2 * ocol, 1024);
+            pas = 64;
         }
         if (!fok.extrage(nrcomisie))
             break;
