@@ -39,12 +39,11 @@ public:
 
     /// Extracts from `a` and `b` pair by pair, `cate` at most (1 to `perechi_pe_pas`), as far as
     /// the fast reading of both goes: the pairs that are equal, then the first that is not, if
-    /// it comes. Returns
-    /// how many pairs, the values of the last into `va` and `vb`. The values and the places
-    /// where both streams are left are those of extracting as many one by one; where the fast
-    /// reading cannot go (an integer it is not sure of, the window's end near), it returns 0
-    /// and leaves both streams as they were. `b` is read first, and `a` only as far as `b`
-    /// went: where `b` stops at once, only a block of it was looked at.
+    /// it comes. Returns how many pairs, the values of the last into `va` and `vb`. The values
+    /// and the places where both streams are left are those of extracting as many one by one;
+    /// where the fast reading cannot go (an integer it is not sure of, the window's end near),
+    /// it returns 0 and leaves both streams as they were. `b` is read first, and `a` only as
+    /// far as `b` went: where `b` stops at once, only a block of it was looked at.
     static std::size_t extrage_perechi(flux& a, flux& b, std::int16_t& va, std::int16_t& vb, std::size_t cate);
     /// The most pairs `extrage_perechi` takes at a time: many, since each call ends inside a
     /// block that the next reads again; 4 KiB of values on the stack.

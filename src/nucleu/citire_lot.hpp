@@ -3,8 +3,9 @@
 // The reading of many integers at a time, from the classes of 64 bytes that each level finds
 // its own way: the masks give every integer of a block, where its digits begin and end, its
 // base and its sign, and judge the whole block at once; what is left for each integer is its
-// value. Each level instantiates it with its classification, compiled for that level's
-// instructions. citire_rapida.hpp states the contract (`lot_de_intregi`).
+// value. Each level instantiates it with its classification and its way of valuing a block's
+// integers (`pe_rand`, `pe_baze` or its own), compiled for that level's instructions.
+// citire_rapida.hpp states the contract (`lot_de_intregi`).
 
 #include <bit>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // The choice of the reader's fast path at run time: the one place that knows every level
-// (citire_portabil, citire_sse2, citire_avx2, citire_neon) and which of them this build and
-// processor have.
+// (citire_portabil, citire_sse2, citire_avx2, citire_avx512, citire_neon) and which of them this
+// build and processor have.
 
 #include "citire_rapida.hpp"
 

@@ -16,10 +16,11 @@
 // - "No block loaded" is `fara_bloc`, a block pointer past the window's end, so that the
 //   distance from it to any position in the window is never below the block's 64 bytes.
 // - Levels: the portable path everywhere, SSE2 on every x86-64 (and the Windows build), AVX2
-//   where the processor has it, AVX-512 (which differs from AVX2 in the CR pass alone) where
-//   it has that, NEON on every ARM64; each in a file of its own (citire_portabil, citire_sse2,
-//   citire_avx2, citire_avx512, citire_neon), chosen once at run time in
-//   citire_rapida.cpp, the one place that knows them all; tests force each level in turn.
+//   where the processor has it, AVX-512 with its byte permutes and compression where it has
+//   that (its own CR pass, compare of equal bytes and valuing of integers, AVX2's for the
+//   rest), NEON on every ARM64; each in a file of its own (citire_portabil, citire_sse2,
+//   citire_avx2, citire_avx512, citire_neon), chosen once at run time in citire_rapida.cpp,
+//   the one place that knows them all; tests force each level in turn.
 
 #include <bit>
 #include <cstddef>

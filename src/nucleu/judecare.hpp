@@ -11,8 +11,9 @@
 
 /// The bytes of each answer's window. Each read asks for exactly this many, so that the file's
 /// offset stays at a page boundary and the kernel copies whole pages. 128 KiB: half the reads
-/// of 64 KiB, and the two windows still fit in the smallest second-level cache that the fast
-/// paths meet (512 KiB), with the stack of a Windows thread (1 MiB) far from full.
+/// of 64 KiB. The two windows fit in the second-level cache of AMD's processors since Zen (512
+/// KiB and more) and fill that of Intel's cores before Ice Lake (256 KiB); the stack of a
+/// Windows thread (1 MiB) is far from full.
 inline constexpr std::size_t fereastra_raspuns = std::size_t{1} << 17;
 
 /// Judges the contestant's answer `concurent` against the committee's `comisie` for test

@@ -98,15 +98,16 @@ TEST_P(Nivele, PrimulSiFaraCrCaModelul)
     }
 }
 
-// Integers as answers write them, in every base, with and without a sign, of one to eight
-// digits; and, unless `curat`, longer ones and the tokens that must stop the block reading.
-std::string jeton(std::mt19937& g, bool curat)
+// Integers as answers write them, in every base (or in decimal alone, as committees write
+// them), with and without a sign, of one to eight digits; and, unless `curat`, longer ones and
+// the tokens that must stop the block reading.
+std::string jeton(std::mt19937& g, bool curat, bool zecimal)
 {
     static const char* const rele[] = {"0x", "08", "0178", "-", "+", "+-5", "x", "5x", "0xg", "a", "\xCD", "1.5"};
     if (!curat && g() % 6 == 0)
         return rele[g() % std::size(rele)];
     std::string cifre;
-    const auto fel = static_cast<unsigned>(g() % 3);
+    const auto fel = zecimal ? 0u : static_cast<unsigned>(g() % 3);
     const auto lung = static_cast<unsigned>(1 + (curat ? g() % 8 : g() % 11 == 0 ? g() % 12 : g() % 6));
     for (unsigned i = 0; i < lung; ++i)
         cifre += "0123456789abcdefABCDEF"[fel == 0 ? g() % 10 : fel == 1 ? g() % 8 : g() % 22];
@@ -129,10 +130,10 @@ TEST_P(Nivele, LotCaModelul)
         GTEST_SKIP() << "the level reads one by one";
     std::mt19937 g(5);
     for (int caz = 0; caz < 3000; ++caz) {
-        const bool curat = caz % 2 == 0;
+        const bool curat = caz % 2 == 0, zecimal = caz % 4 >= 2;
         std::string text;
         while (text.size() < 50 + g() % 300) {
-            text += jeton(g, curat);
+            text += jeton(g, curat, zecimal);
             const auto alb = g() % 10;
             text += alb < 6 ? " " : alb < 8 ? "\n" : alb < 9 ? "\t  \v" : "\f   \n";
         }
