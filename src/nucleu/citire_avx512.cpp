@@ -137,8 +137,11 @@ struct vectorial {
         const __m512i inceputuri = _mm512_maskz_compress_epi8(m.inceput, ordine);
         const __m512i capete = _mm512_maskz_compress_epi8(m.capete, ordine);
         // Each integer's base at its start, for a block that has others than decimal ones.
-        __m512i baze_blocului = _mm512_mask_blend_epi8(m.octale, _mm512_set1_epi8(10), _mm512_set1_epi8(8));
-        baze_blocului = _mm512_mask_mov_epi8(baze_blocului, m.hexa, _mm512_set1_epi8(16));
+        __m512i baze_blocului = _mm512_setzero_si512();
+        if constexpr (!zecimal) {
+            baze_blocului = _mm512_mask_blend_epi8(m.octale, _mm512_set1_epi8(10), _mm512_set1_epi8(8));
+            baze_blocului = _mm512_mask_mov_epi8(baze_blocului, m.hexa, _mm512_set1_epi8(16));
+        }
         const std::uint64_t negative = _pext_u64(m.negative, m.inceput);
         const __m512i grup = _mm512_loadu_si512(tab.grup), rang = _mm512_loadu_si512(tab.rang);
         for (unsigned g = 0; 8 * g < m.n; ++g) {
