@@ -76,37 +76,76 @@ TINTA_AVX512 char* fara_cr(char* p, char* e, bool& sub)
 
 namespace {
 
-// The whole block's classes, one compare to a mask each.
-TINTA_AVX512 LOT_INLINE clase clase_bloc(const char* p)
-{
-    const __m512i u = _mm512_loadu_si512(p);
-    const __m512i mic = _mm512_or_si512(u, _mm512_set1_epi8(0x20));
-    clase c{};
-    c.spatii = in(u, '\t', 4) | _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8(' '));
-    c.zecimale = in(u, '0', 9);
-    c.octale = in(u, '0', 7);
-    c.hexa = c.zecimale | in(mic, 'a', 5);
-    c.zero = _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8('0'));
-    c.x = _mm512_cmpeq_epi8_mask(mic, _mm512_set1_epi8('x'));
-    c.minus = _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8('-'));
-    c.plus = _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8('+'));
-    return c;
-}
+// The whole block's classes, one compare to a mask each. The constants are made once for the
+// whole loop and kept in registers: the empty asm statement, which may change them as far as
+// the compiler knows, stops it from making each again in every block, as it would.
+class clasificator {
+public:
+    TINTA_AVX512 clasificator()
+        : mic_(_mm512_set1_epi8(0x20)), tab_(_mm512_set1_epi8(-'\t')), patru_(_mm512_set1_epi8(4)),
+          zero_(_mm512_set1_epi8(-'0')), noua_(_mm512_set1_epi8(9)), sapte_(_mm512_set1_epi8(7)),
+          a_(_mm512_set1_epi8(-'a')), cinci_(_mm512_set1_epi8(5)), cifra0_(_mm512_set1_epi8('0')),
+          x_(_mm512_set1_epi8('x')), minus_(_mm512_set1_epi8('-')), plus_(_mm512_set1_epi8('+'))
+    {
+    }
 
-struct clasificator {
-    TINTA_AVX512 clase operator()(const char* p) const { return clase_bloc(p); }
+    TINTA_AVX512 clase operator()(const char* p)
+    {
+        asm(""
+            : "+v"(mic_), "+v"(tab_), "+v"(patru_), "+v"(zero_), "+v"(noua_), "+v"(sapte_), "+v"(a_), "+v"(cinci_),
+              "+v"(cifra0_), "+v"(x_), "+v"(minus_), "+v"(plus_));
+        const __m512i u = _mm512_loadu_si512(p);
+        const __m512i mic = _mm512_or_si512(u, mic_);  // ' ' is 0x20 too
+        const __m512i cifra = _mm512_add_epi8(u, zero_);
+        clase c{};
+        c.spatii = _mm512_cmple_epu8_mask(_mm512_add_epi8(u, tab_), patru_) | _mm512_cmpeq_epi8_mask(u, mic_);
+        c.zecimale = _mm512_cmple_epu8_mask(cifra, noua_);
+        c.octale = _mm512_cmple_epu8_mask(cifra, sapte_);
+        c.hexa = c.zecimale | _mm512_cmple_epu8_mask(_mm512_add_epi8(mic, a_), cinci_);
+        c.zero = _mm512_cmpeq_epi8_mask(u, cifra0_);
+        c.x = _mm512_cmpeq_epi8_mask(mic, x_);
+        c.minus = _mm512_cmpeq_epi8_mask(u, minus_);
+        c.plus = _mm512_cmpeq_epi8_mask(u, plus_);
+        return c;
+    }
+
+private:
+    __m512i mic_, tab_, patru_, zero_, noua_, sapte_, a_, cinci_, cifra0_, x_, minus_, plus_;
 };
 
-// Bytes 0 to 63; each byte's group of eight (its integer, in a group of eight integers); its
-// place in the group less 8.
+// The tables of the values, each of 64 bytes for one permute:
+// - each byte's place (0 to 63), its group of eight (its integer, in a group of eight
+//   integers), its place in the group, and that place less 8;
+// - a digit's value at the low six bits of its character, which tell '0' to '9', 'a' to 'f'
+//   and 'A' to 'F' apart;
+// - for each base B, at 8 times its kind (0 decimal, 1 octal, 2 hexadecimal), the weights of
+//   a lane's bytes, (B, 1) to each pair, and of its four pairs, (B^6, B^4, B^2, 1) modulo 2^16.
 struct tabele {
-    unsigned char ordine[64], grup[64], rang[64];
-    constexpr tabele() : ordine(), grup(), rang()
+    unsigned char ordine[64], grup[64], loc[64], rang[64], cifra[64], ponderi_cifre[64];
+    std::uint16_t ponderi_perechi[32];
+    constexpr tabele() : ordine(), grup(), loc(), rang(), cifra(), ponderi_cifre(), ponderi_perechi()
     {
         for (unsigned i = 0; i < 64; ++i) {
             ordine[i] = static_cast<unsigned char>(i);
             grup[i] = static_cast<unsigned char>(i / 8);
+            loc[i] = static_cast<unsigned char>(i % 8);
             rang[i] = static_cast<unsigned char>(i % 8 - 8);
+        }
+        for (unsigned c = 0; c < 10; ++c)
+            cifra[('0' + c) % 64] = static_cast<unsigned char>(c);
+        for (unsigned c = 0; c < 6; ++c)
+            cifra[('a' + c) % 64] = cifra[('A' + c) % 64] = static_cast<unsigned char>(10 + c);
+        const std::uint32_t baze[3] = {10, 8, 16};
+        for (unsigned fel = 0; fel < 3; ++fel) {
+            const std::uint32_t b = baze[fel];
+            for (unsigned i = 0; i < 8; ++i)
+                ponderi_cifre[8 * fel + i] = static_cast<unsigned char>(i % 2 == 0 ? b : 1);
+            for (unsigned i = 0; i < 4; ++i) {
+                std::uint32_t w = 1;
+                for (unsigned j = i; j < 3; ++j)
+                    w *= b * b;
+                ponderi_perechi[4 * fel + i] = static_cast<std::uint16_t>(w);
+            }
         }
     }
 };
@@ -114,11 +153,11 @@ constexpr tabele tab;
 
 // A block's integers eight at a time, one in each 64-bit lane. The starts and ends of all,
 // compressed in order into the bytes of a register, give each lane's 8 byte positions, the
-// last at its integer's end; the bytes from its start on are gathered there in one permute,
-// the rest made 0 (leading zeros), and its base is the one marked at its start. Then, with B
-// that base: pairs of digits by one multiply-add of bytes (B, 1), pairs of pairs by one of
-// words (B^2, 1), and the two halves of the lane as hi * B^4 + lo: the eight-digit value,
-// whose low 16 bits are kept.
+// last at its integer's end; the values of the digits from its start on are gathered there in
+// one permute, the rest made 0 (leading zeros), and its base is the one marked at its start.
+// Only the low 16 bits of a value are kept, so the weights are taken modulo 2^16: pairs of
+// digits by one multiply-add of bytes (B, 1), then the four pairs by one of words
+// (B^6, B^4, B^2, 1), which leaves two sums in the lane's halves, and their sum.
 struct vectorial {
     TINTA_AVX512 void operator()(const char* b, const intregi_bloc& m, std::int16_t* v) const
     {
@@ -132,15 +171,15 @@ struct vectorial {
     template <bool zecimal>
     TINTA_AVX512 static void grupuri(const char* b, const intregi_bloc& m, std::int16_t* v)
     {
-        const __m512i octeti = _mm512_loadu_si512(b);
+        const __m512i cifre_blocului = _mm512_permutexvar_epi8(_mm512_loadu_si512(b), _mm512_loadu_si512(tab.cifra));
         const __m512i ordine = _mm512_loadu_si512(tab.ordine);
         const __m512i inceputuri = _mm512_maskz_compress_epi8(m.inceput, ordine);
         const __m512i capete = _mm512_maskz_compress_epi8(m.capete, ordine);
-        // Each integer's base at its start, for a block that has others than decimal ones.
-        __m512i baze_blocului = _mm512_setzero_si512();
+        // Each integer's kind at its start, times 8, for a block that has others than decimal ones.
+        __m512i fel_blocului = _mm512_setzero_si512();
         if constexpr (!zecimal) {
-            baze_blocului = _mm512_mask_blend_epi8(m.octale, _mm512_set1_epi8(10), _mm512_set1_epi8(8));
-            baze_blocului = _mm512_mask_mov_epi8(baze_blocului, m.hexa, _mm512_set1_epi8(16));
+            fel_blocului = _mm512_maskz_mov_epi8(m.octale, _mm512_set1_epi8(8));
+            fel_blocului = _mm512_mask_mov_epi8(fel_blocului, m.hexa, _mm512_set1_epi8(16));
         }
         const std::uint64_t negative = _pext_u64(m.negative, m.inceput);
         const __m512i grup = _mm512_loadu_si512(tab.grup), rang = _mm512_loadu_si512(tab.rang);
@@ -149,27 +188,19 @@ struct vectorial {
             const __m512i unde = _mm512_add_epi8(_mm512_permutexvar_epi8(al_cui, capete), rang);
             const __m512i inceput = _mm512_permutexvar_epi8(al_cui, inceputuri);
             const __mmask64 cifre = _mm512_cmpge_epi8_mask(unde, inceput);
-            const __m512i c = _mm512_maskz_permutexvar_epi8(cifre, unde, octeti);
-            // A digit's value is its low four bits, and 9 more for a letter (bit 6 set).
-            __m512i d = _mm512_and_si512(c, _mm512_set1_epi8(0x0F));
-            __m512i perechi, ponderi, la_patra;
+            const __m512i d = _mm512_maskz_permutexvar_epi8(cifre, unde, cifre_blocului);
+            __m512i perechi, ponderi;
             if constexpr (zecimal) {
                 perechi = _mm512_maddubs_epi16(d, _mm512_set1_epi16(0x010A));
-                ponderi = _mm512_set1_epi32(0x00010064);
-                la_patra = _mm512_set1_epi64(10000);
+                ponderi = _mm512_set1_epi64(0x0001006427104240);  // 10^6 mod 2^16, 10^4, 100, 1
             } else {
-                d = _mm512_mask_add_epi8(d, _mm512_test_epi8_mask(c, _mm512_set1_epi8(0x40)), d, _mm512_set1_epi8(9));
-                const __m512i baza = _mm512_permutexvar_epi8(inceput, baze_blocului);
-                perechi =
-                    _mm512_maddubs_epi16(d, _mm512_mask_blend_epi8(0xAAAAAAAAAAAAAAAA, baza, _mm512_set1_epi8(1)));
-                const __m512i b1 = _mm512_and_si512(baza, _mm512_set1_epi64(0xFF));
-                const __m512i b2 = _mm512_mul_epu32(b1, b1);
-                ponderi = _mm512_or_si512(_mm512_or_si512(b2, _mm512_slli_epi64(b2, 32)),
-                                          _mm512_set1_epi64(0x0001000000010000));
-                la_patra = _mm512_mul_epu32(b2, b2);
+                const __m512i fel =
+                    _mm512_or_si512(_mm512_permutexvar_epi8(inceput, fel_blocului), _mm512_loadu_si512(tab.loc));
+                perechi = _mm512_maddubs_epi16(d, _mm512_permutexvar_epi8(fel, _mm512_loadu_si512(tab.ponderi_cifre)));
+                ponderi = _mm512_permutexvar_epi8(fel, _mm512_loadu_si512(tab.ponderi_perechi));
             }
             const __m512i jumatati = _mm512_madd_epi16(perechi, ponderi);
-            __m512i val = _mm512_add_epi64(_mm512_mul_epu32(jumatati, la_patra), _mm512_srli_epi64(jumatati, 32));
+            __m512i val = _mm512_add_epi32(jumatati, _mm512_srli_epi64(jumatati, 32));
             val = _mm512_mask_sub_epi64(val, static_cast<__mmask8>(negative >> (8 * g)), _mm512_setzero_si512(), val);
             const unsigned cate = std::min(8u, m.n - 8 * g);
             _mm_mask_storeu_epi16(v + 8 * g, static_cast<__mmask8>((1u << cate) - 1), _mm512_cvtepi64_epi16(val));
