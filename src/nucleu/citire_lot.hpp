@@ -16,8 +16,10 @@
 
 #if defined(__GNUC__)
 #define LOT_INLINE __attribute__((always_inline)) inline
+#define LOT_LAMBDA __attribute__((always_inline))
 #else
 #define LOT_INLINE inline
+#define LOT_LAMBDA
 #endif
 
 namespace citire_rapida {
@@ -62,49 +64,67 @@ struct pe_baze {
     }
 };
 
+/// Where a run of bits is longer than eight (more than eight digits): nine bits set in a row.
+LOT_INLINE std::uint64_t lungi(std::uint64_t siruri)
+{
+    std::uint64_t l = siruri & (siruri >> 1);
+    l &= l >> 2;
+    l &= l >> 4;
+    return l & (siruri >> 8);
+}
+
 /// The reading of many integers (`lot_de_intregi`) with a level's classification, and its
 /// values by `pe_rand` or by a functor given a block's integers all at once, as `pe_baze` is.
+/// Blocks of decimal digits and white space alone, as the committee's answers are, take a
+/// shorter way through the masks, until the first block that is not one; from there on, as in
+/// an answer in other bases, every block takes the whole way with no test.
 template <class Valori, class Clasifica>
 LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p, const char* limita, std::int16_t* v,
                               std::size_t max, const char*& dupa)
 {
     std::size_t k = 0;
-    for (const char* b = p; b < limita && k < max;) {
-        const clase c = clasifica(b);
+    const char* b = p;
+    // One block, with its classes: its integers read, and b moved to the next block; false
+    // where the reading stops here.
+    const auto bloc = [&]<bool zecimal>(const clase& c) LOT_LAMBDA -> bool {
         // An integer begins at a byte that is not white space where the byte before is, or at
         // the block's start, where the stream stands between integers; it ends at the white
         // space after it (`capete`), and only integers that end in the block are read here.
         const std::uint64_t inceputuri = ~c.spatii & ((c.spatii << 1) | 1);
         std::uint64_t capete = c.spatii & ~((c.spatii << 1) | 1);
         const std::uint64_t intregi = capete == 0 ? 0 : ~std::uint64_t{0} >> std::countl_zero(capete);
-        // After a sign, the first byte of the number; a 0 there and an x after it begin a
-        // hexadecimal number, whose digits begin two bytes on; a 0 alone begins an octal one.
-        const std::uint64_t semne = inceputuri & (c.minus | c.plus);
-        const std::uint64_t primele = ((inceputuri & ~semne) | (semne << 1)) & intregi;
-        const std::uint64_t h = primele & c.zero & (c.x >> 1);
-        const std::uint64_t hexa = h << 2, octale = primele & c.zero & ~h, zecimale = primele & ~c.zero;
-        std::uint64_t inceput_cifre = hexa | octale | zecimale;  // where each integer's digits begin
-        // The digits of each integer, from where they begin to its end: the ends less the
-        // beginnings, as numbers, set exactly those runs of bits. Adding a run's beginning
-        // carries through the run, so the runs of one base are those that such a sum clears.
-        const std::uint64_t siruri = capete - inceput_cifre;
-        const std::uint64_t siruri_hexa = siruri & ~(siruri + hexa);
-        const std::uint64_t siruri_octale = siruri & ~(siruri + octale);
-        const std::uint64_t siruri_zecimale = siruri & ~siruri_hexa & ~siruri_octale;
-        // More than eight digits: nine bits set in a row.
-        std::uint64_t lungi = siruri & (siruri >> 1);
-        lungi &= lungi >> 2;
-        lungi &= lungi >> 4;
-        lungi &= siruri >> 8;
-        // A byte that is not a digit of its number's base, a number with no digit (a sign
-        // alone, 0x and white space), a run too long: from the integer that holds the first,
-        // the integers go one by one.
-        const std::uint64_t rele = (siruri_zecimale & ~c.zecimale) | (siruri_octale & ~c.octale) |
-            (siruri_hexa & ~c.hexa) | (inceput_cifre & c.spatii) | lungi;
+        std::uint64_t inceput_cifre, octale = 0, hexa = 0, negative = 0, rele;
+        if constexpr (zecimal) {
+            // Each integer's digits begin where it does, and run to its end.
+            inceput_cifre = inceputuri & intregi;
+            rele = lungi(capete - inceput_cifre);
+        } else {
+            // After a sign, the first byte of the number; a 0 there and an x after it begin a
+            // hexadecimal number, whose digits begin two bytes on; a 0 alone begins an octal one.
+            const std::uint64_t semne = inceputuri & (c.minus | c.plus);
+            const std::uint64_t primele = ((inceputuri & ~semne) | (semne << 1)) & intregi;
+            const std::uint64_t h = primele & c.zero & (c.x >> 1);
+            hexa = h << 2;
+            octale = primele & c.zero & ~h;
+            const std::uint64_t zecimale = primele & ~c.zero;
+            inceput_cifre = hexa | octale | zecimale;  // where each integer's digits begin
+            // The digits of each integer, from where they begin to its end: the ends less the
+            // beginnings, as numbers, set exactly those runs of bits. Adding a run's beginning
+            // carries through the run, so the runs of one base are those that such a sum clears.
+            const std::uint64_t siruri = capete - inceput_cifre;
+            const std::uint64_t siruri_hexa = siruri & ~(siruri + hexa);
+            const std::uint64_t siruri_octale = siruri & ~(siruri + octale);
+            const std::uint64_t siruri_zecimale = siruri & ~siruri_hexa & ~siruri_octale;
+            // A byte that is not a digit of its number's base, a number with no digit (a sign
+            // alone, 0x and white space), a run too long: from the integer that holds the first,
+            // the integers go one by one.
+            rele = (siruri_zecimale & ~c.zecimale) | (siruri_octale & ~c.octale) | (siruri_hexa & ~c.hexa) |
+                (inceput_cifre & c.spatii) | lungi(siruri);
+            const std::uint64_t minus = (inceputuri & c.minus) << 1;  // where the number after a - begins
+            negative = (minus & ~h) | ((minus & h) << 2);
+        }
         if (rele != 0)
             capete &= (std::uint64_t{1} << std::countr_zero(rele)) - 1;
-        const std::uint64_t minus = (inceputuri & c.minus) << 1;  // where the number after a - begins
-        const std::uint64_t negative = (minus & ~h) | ((minus & h) << 2);
         if constexpr (!std::is_same_v<Valori, pe_rand>) {
             // Those that are left room for, all at once.
             auto n = static_cast<unsigned>(std::popcount(capete));
@@ -133,16 +153,35 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
                 dupa = b + std::countr_zero(ultimul);
         }
         if (rele != 0 || k == max)
-            return k;
+            return false;
         // The next block begins with an integer that runs past this one, or after this one
         // (64 bytes on where none does: the count of a word's trailing zeros when it is 0),
         // with no branch to guess.
         const std::uint64_t rest = inceputuri & ~intregi;
         if ((rest & 1) != 0)
-            return k;  // 64 bytes with no white space
+            return false;  // 64 bytes with no white space
         b += std::countr_zero(rest);
+        return true;
+    };
+    clase c;
+    for (;;) {
+        if (b >= limita || k == max)
+            return k;
+        c = clasifica(b);
+        // Decimal digits and white space alone, and no 0 before another digit (an octal number).
+        if ((c.zecimale | c.spatii) != ~std::uint64_t{0} ||
+            (c.zero & ~c.spatii & ((c.spatii << 1) | 1) & ~(c.spatii >> 1)) != 0)
+            break;
+        if (!bloc.template operator()<true>(c))
+            return k;
     }
-    return k;
+    for (;;) {
+        if (!bloc.template operator()<false>(c))
+            return k;
+        if (b >= limita || k == max)
+            return k;
+        c = clasifica(b);
+    }
 }
 
 }  // namespace citire_rapida
