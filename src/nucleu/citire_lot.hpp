@@ -163,11 +163,10 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
         b += std::countr_zero(rest);
         return true;
     };
-    clase c;
     for (;;) {
         if (b >= limita || k == max)
             return k;
-        c = clasifica(b);
+        const clase c = clasifica(b);
         // Decimal digits and white space alone, and no 0 before another digit (an octal number).
         if ((c.zecimale | c.spatii) != ~std::uint64_t{0} ||
             (c.zero & ~c.spatii & ((c.spatii << 1) | 1) & ~(c.spatii >> 1)) != 0)
@@ -175,12 +174,12 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
         if (!bloc.template operator()<true>(c))
             return k;
     }
+    // This block's classes again, all of them: the loop above needs only a few.
     for (;;) {
-        if (!bloc.template operator()<false>(c))
+        if (!bloc.template operator()<false>(clasifica(b)))
             return k;
         if (b >= limita || k == max)
             return k;
-        c = clasifica(b);
     }
 }
 
