@@ -154,13 +154,11 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
         }
         if (rele != 0 || k == max)
             return false;
-        // The next block begins with an integer that runs past this one, or after this one
-        // (64 bytes on where none does: the count of a word's trailing zeros when it is 0),
-        // with no branch to guess.
-        const std::uint64_t rest = inceputuri & ~intregi;
-        if ((rest & 1) != 0)
+        // The next block begins after this one's last white space: with an integer that runs
+        // past this one, or 64 bytes on, with no branch to guess.
+        if (c.spatii == 0)
             return false;  // 64 bytes with no white space
-        b += std::countr_zero(rest);
+        b += 64 - std::countl_zero(c.spatii);
         return true;
     };
     for (;;) {
