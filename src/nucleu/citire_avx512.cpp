@@ -20,18 +20,27 @@ namespace citire_rapida::avx512 {
 
 namespace {
 
-// The bytes in [lo, lo + m], unsigned.
-TINTA_AVX512 inline __mmask64 in(__m512i u, char lo, char m)
-{
-    return _mm512_cmple_epu8_mask(_mm512_sub_epi8(u, _mm512_set1_epi8(lo)), _mm512_set1_epi8(m));
-}
+// The bytes below 64 that the front passes over, the digits and the blanks other than CR, each
+// marked at its own place.
+struct tabel_trecute {
+    unsigned char v[64];
+    constexpr tabel_trecute() : v()
+    {
+        for (unsigned c = 0; c < 64; ++c)
+            v[c] = (c >= '0' && c <= '9') || (c >= '\t' && c <= '\f') || c == ' ';
+    }
+};
+constexpr tabel_trecute trecute;
 
 // Where the front stops in 64 bytes, one bit a byte: x and y differ, or x holds neither a digit
-// nor a blank other than CR.
+// nor a blank other than CR. A byte's class is looked up by its low six bits, in one permute,
+// for the bytes below 64, which all of those are.
 TINTA_AVX512 inline __mmask64 opresc(const char* x, const char* y)
 {
     const __m512i u = _mm512_loadu_si512(x);
-    const __mmask64 bune = in(u, '0', 9) | in(u, '\t', 3) | _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8(' '));
+    const __mmask64 bune =
+        _mm512_mask_test_epi8_mask(_mm512_cmplt_epu8_mask(u, _mm512_set1_epi8(64)),
+                                   _mm512_permutexvar_epi8(u, _mm512_loadu_si512(trecute.v)), _mm512_set1_epi8(1));
     return ~bune | _mm512_cmpneq_epi8_mask(u, _mm512_loadu_si512(y));
 }
 
