@@ -236,6 +236,7 @@ std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint
     bool brut_a = false, brut_b = false;
     for (;;) {
         const char* x = a.p;
+        const char* y = b.p;
         const auto n = static_cast<std::size_t>(std::min(a.e - a.p, b.e - b.p));
         const citire_rapida::potrivire f = numar ? citire_rapida::la_fel(x, b.p, n)
                                                  : citire_rapida::potrivire{citire_rapida::lung_la_fel(x, b.p, n), 0};
@@ -269,8 +270,26 @@ std::size_t flux::sari_identice(flux& a, flux& b, std::int16_t& ultim, std::uint
         // read: the front stops at any byte that text mode acts on, so what it passes over
         // needs no pass of its own for them. The rest of a window so read gets that pass at
         // the end, from where its stream stands.
-        if (f.lung != n || n == 0)
+        if (n == 0)
             break;
+        if (f.lung != n) {
+            // A carriage return or the end of the text in a window as read stops the front
+            // too: that window gets text mode's pass from where its stream stands, and the front
+            // goes on, the other window still as read where it is.
+            const auto actioneaza = [](char c) { return c == '\r' || c == sfarsit_text; };
+            const bool text_a = brut_a && actioneaza(x[f.lung]), text_b = brut_b && actioneaza(y[f.lung]);
+            if (!text_a && !text_b)
+                break;
+            if (text_a) {
+                a.pregateste(a.p, a.e);
+                brut_a = false;
+            }
+            if (text_b) {
+                b.pregateste(b.p, b.e);
+                brut_b = false;
+            }
+            continue;
+        }
         const std::size_t coada = f.lung - sfarsit;
         const bool la_capat_a = a.p + coada == a.e, la_capat_b = b.p + coada == b.e;
         brut_a |= la_capat_a;
