@@ -165,9 +165,12 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
         if (b >= limita || k == max)
             return k;
         const clase c = clasifica(b);
-        // Decimal digits and white space alone, and no 0 before another digit (an octal number).
+        // Decimal digits and white space alone, and no integer that begins with a 0 before
+        // another digit (an octal number). One that begins at the last byte does not end in
+        // the block, and the next block, which begins with it, tells.
+        constexpr std::uint64_t ultimul = std::uint64_t{1} << 63;
         if ((c.zecimale | c.spatii) != ~std::uint64_t{0} ||
-            (c.zero & ~c.spatii & ((c.spatii << 1) | 1) & ~(c.spatii >> 1)) != 0)
+            (c.zero & ((c.spatii << 1) | 1) & ~((c.spatii >> 1) | ultimul)) != 0)
             break;
         if (!bloc.template operator()<true>(c))
             return k;
