@@ -206,6 +206,51 @@ TINTA_AVX2 LOT_INLINE clase clase_bloc(const char* p)
 
 namespace {
 
+// A block's decimal integers four at a time, one to each 64-bit lane: each integer's eight
+// bytes from its start, moved to the lane's top so that the bytes before its first digit are
+// leading zeros, as `cuvant` does; then pairs of digits by one multiply-add of bytes (10, 1),
+// and the four pairs by one of words, (10^6, 10^4, 100, 1) modulo 2^16, since only a value's
+// low 16 bits are kept; the lane's value is the sum of its two halves.
+struct valori_avx2 : pe_baze {
+    TINTA_AVX2 void zecimale(const char* b, const intregi_bloc& m, std::int16_t* v) const
+    {
+        std::uint64_t s = m.inceput, e = m.capete;
+        const __m256i cifra = _mm256_set1_epi8(0x0F), zece = _mm256_set1_epi16(0x010A);
+        const __m256i ponderi = _mm256_set1_epi64x(0x0001006427104240);
+        const __m256i strange = _mm256_setr_epi8(0, 1, 8, 9, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 8, 9,
+                                                 -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+        // The next integer's eight bytes and the shift that leaves its digits at the top.
+        const auto urmatorul = [&](long long& c) {
+            const auto d = static_cast<unsigned>(std::countr_zero(s));
+            const auto f = static_cast<unsigned>(std::countr_zero(e));
+            s &= s - 1;
+            e &= e - 1;
+            c = 8 * (8 - static_cast<long long>(f - d));
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + d));
+        };
+        for (unsigned rest = m.n;; rest -= 4, v += 4) {
+            // Past the last integer the masks are empty: a load at the block's end, shifted out.
+            long long c0, c1, c2, c3;
+            const __m128i w0 = urmatorul(c0), w1 = urmatorul(c1), w2 = urmatorul(c2), w3 = urmatorul(c3);
+            const __m128i jos = _mm_unpacklo_epi64(w0, w1), sus = _mm_unpacklo_epi64(w2, w3);
+            const __m128i cj = _mm_insert_epi64(_mm_cvtsi64_si128(c0), c1, 1),
+                          cs = _mm_insert_epi64(_mm_cvtsi64_si128(c2), c3, 1);
+            __m256i x = _mm256_sllv_epi64(_mm256_inserti128_si256(_mm256_castsi128_si256(jos), sus, 1),
+                                          _mm256_inserti128_si256(_mm256_castsi128_si256(cj), cs, 1));
+            x = _mm256_madd_epi16(_mm256_maddubs_epi16(_mm256_and_si256(x, cifra), zece), ponderi);
+            x = _mm256_shuffle_epi8(_mm256_add_epi32(x, _mm256_srli_epi64(x, 32)), strange);
+            const __m128i patru = _mm_unpacklo_epi32(_mm256_castsi256_si128(x), _mm256_extracti128_si256(x, 1));
+            if (rest <= 4) {
+                std::int16_t t[8];
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(t), patru);
+                std::memcpy(v, t, rest * sizeof t[0]);
+                return;
+            }
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(v), patru);
+        }
+    }
+};
+
 struct clasificator {
     TINTA_AVX2 clase operator()(const char* p) const { return clase_bloc(p); }
 };
@@ -216,7 +261,7 @@ struct clasificator {
 TINTA_AVX2 __attribute__((flatten)) std::size_t lot(const char* p, const char* limita, std::int16_t* v, std::size_t max,
                                                     const char*& dupa)
 {
-    return lot_cu(clasificator{}, pe_baze{}, p, limita, v, max, dupa);
+    return lot_cu(clasificator{}, valori_avx2{}, p, limita, v, max, dupa);
 }
 
 }  // namespace citire_rapida::avx2

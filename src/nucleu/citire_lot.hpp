@@ -133,8 +133,13 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
             if (n != 0) {
                 const auto ultim = static_cast<unsigned>(63 - std::countl_zero(capete));
                 const std::uint64_t pana = ~std::uint64_t{0} >> (63 - ultim);
-                valori(b, intregi_bloc{inceput_cifre & pana, octale & pana, hexa & pana, negative & pana, capete, n},
-                       v + k);
+                const intregi_bloc m{inceput_cifre & pana, octale & pana, hexa & pana, negative & pana, capete, n};
+                // A level may value decimal blocks a way of its own (`zecimale`).
+                if constexpr (zecimal &&
+                              requires(const Valori& x, const char* q, std::int16_t* w) { x.zecimale(q, m, w); })
+                    valori.zecimale(b, m, v + k);
+                else
+                    valori(b, m, v + k);
                 k += n;
                 dupa = b + ultim;
             }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -141,8 +142,12 @@ TEST_P(Nivele, LotCaModelul)
         text.append(citire_rapida::margine_rapida + 1, ' ');
         std::int16_t v[256];
         const std::size_t max = g() % 4 == 0 ? g() % 20 : std::size(v);
+        constexpr std::int16_t neatins = 0x5A5A;  // what is left past max: nothing is written there
+        std::fill(std::begin(v), std::end(v), neatins);
         const char* dupa = text.data();
         const std::size_t k = lot(text.data(), text.data() + limita, v, max, dupa);
+        for (std::size_t i = max; i < std::size(v); ++i)
+            ASSERT_EQ(v[i], neatins) << "case " << caz << ", written past max at " << i;
         model::flux m(text);
         std::size_t de_citit = 0;  // the model's integers that end before the limit
         for (std::int16_t x; m.extrage(x) && m.i < limita;)
