@@ -73,6 +73,24 @@ LOT_INLINE std::uint64_t lungi(std::uint64_t siruri)
     return l & (siruri >> 8);
 }
 
+/// A valuation that has a way of its own for blocks in decimal alone (`zecimale`).
+template <class V>
+concept cu_zecimale = requires(const V& x, const char* b, const intregi_bloc& m, std::int16_t* v)
+{
+    x.zecimale(b, m, v);
+};
+
+/// A block's integers valued, by that way where the block is in decimal alone and the
+/// valuation has one.
+template <bool zecimal, class Valori>
+LOT_INLINE void valoreaza(const Valori& valori, const char* b, const intregi_bloc& m, std::int16_t* v)
+{
+    if constexpr (zecimal && cu_zecimale<Valori>)
+        valori.zecimale(b, m, v);
+    else
+        valori(b, m, v);
+}
+
 /// The reading of many integers (`lot_de_intregi`) with a level's classification, and its
 /// values by `pe_rand` or by a functor given a block's integers all at once, as `pe_baze` is.
 /// Blocks of decimal digits and white space alone, as the committee's answers are, take a
@@ -134,12 +152,7 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
                 const auto ultim = static_cast<unsigned>(63 - std::countl_zero(capete));
                 const std::uint64_t pana = ~std::uint64_t{0} >> (63 - ultim);
                 const intregi_bloc m{inceput_cifre & pana, octale & pana, hexa & pana, negative & pana, capete, n};
-                // A level may value decimal blocks a way of its own (`zecimale`).
-                if constexpr (zecimal &&
-                              requires(const Valori& x, const char* q, std::int16_t* w) { x.zecimale(q, m, w); })
-                    valori.zecimale(b, m, v + k);
-                else
-                    valori(b, m, v + k);
+                valoreaza<zecimal>(valori, b, m, v + k);
                 k += n;
                 dupa = b + ultim;
             }
