@@ -200,8 +200,8 @@ struct vectorial {
             const __m512i d = _mm512_maskz_permutexvar_epi8(cifre, unde, cifre_blocului);
             __m512i perechi, ponderi;
             if constexpr (zecimal) {
-                perechi = _mm512_maddubs_epi16(d, _mm512_set1_epi16(0x010A));
-                ponderi = _mm512_set1_epi64(0x0001006427104240);  // 10^6 mod 2^16, 10^4, 100, 1
+                perechi = _mm512_maddubs_epi16(d, _mm512_set1_epi16(ponderi_cifre_zecimale));
+                ponderi = _mm512_set1_epi64(ponderi_perechi_zecimale);
             } else {
                 const __m512i fel =
                     _mm512_or_si512(_mm512_permutexvar_epi8(inceput, fel_blocului), _mm512_loadu_si512(tab.loc));

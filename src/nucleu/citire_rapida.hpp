@@ -161,6 +161,15 @@ inline constexpr baza_si_ponderi baze[3] = {
     {16, 256 + (std::uint64_t{16777216} << 32), 1 + (std::uint64_t{65536} << 32)},
 };
 
+// The weights with which the vector levels value eight decimal digits, a 64-bit lane of them
+// with the first (most significant) digit in its lowest byte: a pair of digits by (10, 1), a
+// byte each, and the lane's four pairs by (10^6, 10^4, 100, 1), a 16-bit word each, the first
+// pair's in the lowest word. 10^6 is taken modulo 2^16, which is all that a value keeps (its
+// low 16 bits), so that every weight is a positive signed word.
+inline constexpr std::uint16_t ponderi_cifre_zecimale = 10 | 1 << 8;
+inline constexpr std::uint64_t ponderi_perechi_zecimale =
+    (1000000 % 65536) | std::uint64_t{10000} << 16 | std::uint64_t{100} << 32 | std::uint64_t{1} << 48;
+
 // The value of eight digits of the base of `fel`, one a byte of d, the first in the lowest
 // byte: the digits are paired, then the pairs are weighted and summed with two
 // multiplications. This is the eight-digit SWAR reading of Daniel Lemire's fast_float and
