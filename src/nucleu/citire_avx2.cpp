@@ -214,7 +214,7 @@ namespace {
 struct valori_avx2 : pe_baze {
     TINTA_AVX2 void zecimale(const char* b, const intregi_bloc& m, std::int16_t* v) const
     {
-        std::uint64_t s = m.inceput, e = m.capete;
+        std::uint64_t s = m.inceput & pana_la_ultimul(m), e = m.capete;
         const __m256i cifra = _mm256_set1_epi8(0x0F), zece = _mm256_set1_epi16(ponderi_cifre_zecimale);
         const __m256i ponderi = _mm256_set1_epi64x(ponderi_perechi_zecimale);
         const __m256i strange = _mm256_setr_epi8(0, 1, 8, 9, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 8, 9,

@@ -6,7 +6,6 @@
 #include "citire_portabil.hpp"
 
 #ifdef CITIRE_AVX512
-#include <algorithm>
 
 #include <immintrin.h>
 
@@ -166,18 +165,26 @@ constexpr tabele tab;
 // one permute, the rest made 0 (leading zeros), and its base is the one marked at its start.
 // Only the low 16 bits of a value are kept, so the weights are taken modulo 2^16: pairs of
 // digits by one multiply-add of bytes (B, 1), then the four pairs by one of words
-// (B^6, B^4, B^2, 1), which leaves two sums in the lane's halves, and their sum.
+// (B^6, B^4, B^2, 1), which leaves two sums in the lane's halves, and their sum. The starts
+// after the last integer read are left in the masks: they are compressed past the lanes that
+// are stored, and each group's store is masked to its integers.
 struct vectorial {
     TINTA_AVX512 void operator()(const char* b, const intregi_bloc& m, std::int16_t* v) const
     {
         // A block in decimal alone, as the committee's answers are, takes constant weights.
         if ((m.octale | m.hexa) == 0)
-            grupuri<true>(b, m, v);
+            grupuri<true, true>(b, m, v);
         else
-            grupuri<false>(b, m, v);
+            grupuri<false, true>(b, m, v);
     }
 
-    template <bool zecimal>
+    // The blocks of decimal digits and white space alone: no base but 10, and no sign.
+    TINTA_AVX512 void zecimale(const char* b, const intregi_bloc& m, std::int16_t* v) const
+    {
+        grupuri<true, false>(b, m, v);
+    }
+
+    template <bool zecimal, bool semne>
     TINTA_AVX512 static void grupuri(const char* b, const intregi_bloc& m, std::int16_t* v)
     {
         const __m512i cifre_blocului = _mm512_permutexvar_epi8(_mm512_loadu_si512(b), _mm512_loadu_si512(tab.cifra));
@@ -190,10 +197,13 @@ struct vectorial {
             fel_blocului = _mm512_maskz_mov_epi8(m.octale, _mm512_set1_epi8(8));
             fel_blocului = _mm512_mask_mov_epi8(fel_blocului, m.hexa, _mm512_set1_epi8(16));
         }
-        const std::uint64_t negative = _pext_u64(m.negative, m.inceput);
-        const __m512i grup = _mm512_loadu_si512(tab.grup), rang = _mm512_loadu_si512(tab.rang);
-        for (unsigned g = 0; 8 * g < m.n; ++g) {
-            const __m512i al_cui = _mm512_add_epi8(grup, _mm512_set1_epi8(static_cast<char>(8 * g)));
+        std::uint64_t negative = 0;
+        if constexpr (semne)
+            negative = _pext_u64(m.negative, m.inceput);
+        const std::uint64_t scrise = _bzhi_u64(~std::uint64_t{0}, m.n);  // a bit for each value to store
+        const __m512i rang = _mm512_loadu_si512(tab.rang);
+        __m512i al_cui = _mm512_loadu_si512(tab.grup);
+        for (unsigned g = 0; 8 * g < m.n; ++g, al_cui = _mm512_add_epi8(al_cui, _mm512_set1_epi8(8))) {
             const __m512i unde = _mm512_add_epi8(_mm512_permutexvar_epi8(al_cui, capete), rang);
             const __m512i inceput = _mm512_permutexvar_epi8(al_cui, inceputuri);
             const __mmask64 cifre = _mm512_cmpge_epi8_mask(unde, inceput);
@@ -210,9 +220,10 @@ struct vectorial {
             }
             const __m512i jumatati = _mm512_madd_epi16(perechi, ponderi);
             __m512i val = _mm512_add_epi32(jumatati, _mm512_srli_epi64(jumatati, 32));
-            val = _mm512_mask_sub_epi64(val, static_cast<__mmask8>(negative >> (8 * g)), _mm512_setzero_si512(), val);
-            const unsigned cate = std::min(8u, m.n - 8 * g);
-            _mm_mask_storeu_epi16(v + 8 * g, static_cast<__mmask8>((1u << cate) - 1), _mm512_cvtepi64_epi16(val));
+            if constexpr (semne)
+                val =
+                    _mm512_mask_sub_epi64(val, static_cast<__mmask8>(negative >> (8 * g)), _mm512_setzero_si512(), val);
+            _mm_mask_storeu_epi16(v + 8 * g, static_cast<__mmask8>(scrise >> (8 * g)), _mm512_cvtepi64_epi16(val));
         }
     }
 };

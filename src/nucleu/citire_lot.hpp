@@ -27,11 +27,20 @@ namespace citire_rapida {
 /// The integers of a block that are to be read, once the masks have found them, one bit each
 /// in the block's byte order: where their digits begin (`inceput`, the octal and hexadecimal
 /// ones and the negative ones among them) and where they end (`capete`, the white space after
-/// each), `n` of them.
+/// each), `n` of them. The masks of the beginnings may go on past the n-th integer, to one that
+/// does not end in the block or is not to be read: the n-th beginning is that of the n-th end,
+/// and a valuation that goes by the beginnings alone clips them (`pana_la_ultimul`).
 struct intregi_bloc {
     std::uint64_t inceput, octale, hexa, negative, capete;
     unsigned n;
 };
+
+/// The bits up to the last integer's end, which clip the masks of the beginnings to the n
+/// integers to be read.
+LOT_INLINE std::uint64_t pana_la_ultimul(const intregi_bloc& m)
+{
+    return ~std::uint64_t{0} >> std::countl_zero(m.capete);
+}
 
 /// Their values one by one in the block's order, with a lookup of the base for each: for the
 /// processors that count bits with no one instruction.
@@ -42,8 +51,10 @@ struct pe_rand {};
 struct pe_baze {
     LOT_INLINE void operator()(const char* b, const intregi_bloc& m, std::int16_t* v) const
     {
+        const std::uint64_t pana = pana_la_ultimul(m), inceput = m.inceput & pana, octale = m.octale & pana,
+                            hexa = m.hexa & pana;
         const auto loc = [&](unsigned d) {
-            return static_cast<unsigned>(std::popcount(m.inceput & ((std::uint64_t{1} << d) - 1)));
+            return static_cast<unsigned>(std::popcount(inceput & ((std::uint64_t{1} << d) - 1)));
         };
         const auto sfarsit = [&](unsigned d) { return d + static_cast<unsigned>(std::countr_zero(m.capete >> d)); };
         // Decimal and octal digits take their value from their low four bits alone.
@@ -54,10 +65,10 @@ struct pe_baze {
                 v[loc(d)] = jos_16(valoare(fel == 2 ? valori_cifre(w) : w & 0x0F0F0F0F0F0F0F0F, fel));
             }
         };
-        de_baza.template operator()<0>(m.inceput & ~m.octale & ~m.hexa);
-        de_baza.template operator()<1>(m.octale);
-        de_baza.template operator()<2>(m.hexa);
-        for (std::uint64_t s = m.negative; s != 0; s &= s - 1) {
+        de_baza.template operator()<0>(inceput & ~octale & ~hexa);
+        de_baza.template operator()<1>(octale);
+        de_baza.template operator()<2>(hexa);
+        for (std::uint64_t s = m.negative & pana; s != 0; s &= s - 1) {
             std::int16_t& x = v[loc(static_cast<unsigned>(std::countr_zero(s)))];
             x = jos_16(0u - static_cast<std::uint16_t>(x));
         }
@@ -102,6 +113,8 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
 {
     std::size_t k = 0;
     const char* b = p;
+    // Where the last integer read ends, kept in a register and given back once, at the end.
+    const char* dupa_ultimul = dupa;
     // One block, with its classes: its integers read, and b moved to the next block; false
     // where the reading stops here.
     const auto bloc = [&]<bool zecimal>(const clase& c) LOT_LAMBDA -> bool {
@@ -150,11 +163,10 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
                 capete &= ~(std::uint64_t{1} << (63 - std::countl_zero(capete)));
             if (n != 0) {
                 const auto ultim = static_cast<unsigned>(63 - std::countl_zero(capete));
-                const std::uint64_t pana = ~std::uint64_t{0} >> (63 - ultim);
-                const intregi_bloc m{inceput_cifre & pana, octale & pana, hexa & pana, negative & pana, capete, n};
+                const intregi_bloc m{inceput_cifre, octale, hexa, negative, capete, n};
                 valoreaza<zecimal>(valori, b, m, v + k);
                 k += n;
-                dupa = b + ultim;
+                dupa_ultimul = b + ultim;
             }
         } else {
             std::uint64_t ultimul = 0;
@@ -168,7 +180,7 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
                 v[k] = jos_16((val ^ (0u - semn)) + semn);
             }
             if (ultimul != 0)
-                dupa = b + std::countr_zero(ultimul);
+                dupa_ultimul = b + std::countr_zero(ultimul);
         }
         if (rele != 0 || k == max)
             return false;
@@ -179,9 +191,16 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
         b += 64 - std::countl_zero(c.spatii);
         return true;
     };
+    const auto gata = [&]() LOT_LAMBDA {
+        dupa = dupa_ultimul;
+        return k;
+    };
+    // With no room, no block is read; from here on, the block that fills `v` stops the reading.
+    if (max == 0)
+        return 0;
     for (;;) {
-        if (b >= limita || k == max)
-            return k;
+        if (b >= limita)
+            return gata();
         const clase c = clasifica(b);
         // Decimal digits and white space alone, and no integer that begins with a 0 before
         // another digit (an octal number). One that begins at the last byte does not end in
@@ -191,14 +210,14 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
             (c.zero & ((c.spatii << 1) | 1) & ~((c.spatii >> 1) | ultimul)) != 0)
             break;
         if (!bloc.template operator()<true>(c))
-            return k;
+            return gata();
     }
     // This block's classes again, all of them: the loop above needs only a few.
     for (;;) {
         if (!bloc.template operator()<false>(clasifica(b)))
-            return k;
-        if (b >= limita || k == max)
-            return k;
+            return gata();
+        if (b >= limita)
+            return gata();
     }
 }
 
