@@ -171,8 +171,14 @@ constexpr tabele tab;
 struct vectorial {
     TINTA_AVX512 void operator()(const char* b, const intregi_bloc& m, std::int16_t* v) const
     {
-        // A block in decimal alone, as the committee's answers are, takes constant weights.
-        if ((m.octale | m.hexa) == 0)
+        // A block in decimal alone, as the committee's answers are, takes constant weights; one
+        // with no negative integer, no negation.
+        if (m.negative == 0) {
+            if ((m.octale | m.hexa) == 0)
+                grupuri<true, false>(b, m, v);
+            else
+                grupuri<false, false>(b, m, v);
+        } else if ((m.octale | m.hexa) == 0)
             grupuri<true, true>(b, m, v);
         else
             grupuri<false, true>(b, m, v);

@@ -116,8 +116,9 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
     // Where the last integer read ends, kept in a register and given back once, at the end.
     const char* dupa_ultimul = dupa;
     // One block, with its classes: its integers read, and b moved to the next block; false
-    // where the reading stops here.
-    const auto bloc = [&]<bool zecimal>(const clase& c) LOT_LAMBDA -> bool {
+    // where the reading stops here. Decimal alone (`zecimal`) or not; with signs to look for
+    // (`cu_semne`), or none in the block.
+    const auto bloc = [&]<bool zecimal, bool cu_semne>(const clase& c) LOT_LAMBDA -> bool {
         // An integer begins at a byte that is not white space where the byte before is, or at
         // the block's start, where the stream stands between integers; it ends at the white
         // space after it (`capete`), and only integers that end in the block are read here.
@@ -132,8 +133,11 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
         } else {
             // After a sign, the first byte of the number; a 0 there and an x after it begin a
             // hexadecimal number, whose digits begin two bytes on; a 0 alone begins an octal one.
-            const std::uint64_t semne = inceputuri & (c.minus | c.plus);
-            const std::uint64_t primele = ((inceputuri & ~semne) | (semne << 1)) & intregi;
+            std::uint64_t primele = inceputuri & intregi;
+            if constexpr (cu_semne) {
+                const std::uint64_t semne = inceputuri & (c.minus | c.plus);
+                primele = ((inceputuri & ~semne) | (semne << 1)) & intregi;
+            }
             const std::uint64_t h = primele & c.zero & (c.x >> 1);
             hexa = h << 2;
             octale = primele & c.zero & ~h;
@@ -151,8 +155,10 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
             // the integers go one by one.
             rele = (siruri_zecimale & ~c.zecimale) | (siruri_octale & ~c.octale) | (siruri_hexa & ~c.hexa) |
                 (inceput_cifre & c.spatii) | lungi(siruri);
-            const std::uint64_t minus = (inceputuri & c.minus) << 1;  // where the number after a - begins
-            negative = (minus & ~h) | ((minus & h) << 2);
+            if constexpr (cu_semne) {
+                const std::uint64_t minus = (inceputuri & c.minus) << 1;  // where the number after a - begins
+                negative = (minus & ~h) | ((minus & h) << 2);
+            }
         }
         if (rele != 0)
             capete &= (std::uint64_t{1} << std::countr_zero(rele)) - 1;
@@ -209,14 +215,16 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
         if ((c.zecimale | c.spatii) != ~std::uint64_t{0} ||
             (c.zero & ((c.spatii << 1) | 1) & ~((c.spatii >> 1) | ultimul)) != 0)
             break;
-        if (!bloc.template operator()<true>(c))
+        if (!bloc.template operator()<true, false>(c))
             return gata();
     }
-    // This block's classes again, all of them: the loop above needs only a few.
+    // This block's classes again, all of them: the loop above needs only a few. A block with no
+    // sign, as answers in other bases mostly are, passes over the signs' masks.
     for (;;) {
-        if (!bloc.template operator()<false>(clasifica(b)))
-            return gata();
-        if (b >= limita)
+        const clase c = clasifica(b);
+        const bool urmeaza = (c.minus | c.plus) == 0 ? bloc.template operator()<false, false>(c)
+                                                     : bloc.template operator()<false, true>(c);
+        if (!urmeaza || b >= limita)
             return gata();
     }
 }
