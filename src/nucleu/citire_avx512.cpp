@@ -43,7 +43,30 @@ TINTA_AVX512 inline __mmask64 opresc(const char* x, const char* y)
     return ~bune | _mm512_cmpneq_epi8_mask(u, _mm512_loadu_si512(y));
 }
 
+// Where x holds a 0x1A or a carriage return in 64 bytes, one bit a byte.
+TINTA_AVX512 inline __mmask64 sub_sau_cr(const char* x)
+{
+    const __m512i u = _mm512_loadu_si512(x);
+    return _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8(0x1A)) | _mm512_cmpeq_epi8_mask(u, _mm512_set1_epi8('\r'));
+}
+
 }  // namespace
+
+// 128 bytes a step, with one branch for all of them.
+TINTA_AVX512 const char* primul(const char* p, const char* e)
+{
+    for (; e - p >= 128; p += 128) {
+        const __mmask64 a = sub_sau_cr(p), b = sub_sau_cr(p + 64);
+        if ((a | b) != 0)
+            return p + (a != 0 ? std::countr_zero(a) : 64 + std::countr_zero(b));
+    }
+    if (e - p >= 64) {
+        if (const __mmask64 a = sub_sau_cr(p); a != 0)
+            return p + std::countr_zero(a);
+        p += 64;
+    }
+    return portabil::primul(p, e);
+}
 
 // 128 bytes a step, with one branch for all of them.
 TINTA_AVX512 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)

@@ -1,8 +1,9 @@
 #pragma once
 
 // The reader's fast paths at the AVX-512 level: the AVX2 level's, but for the pass that drops
-// carriage returns, which compresses sixty-four bytes a step, the compare of equal answers,
-// which takes 128 bytes a step, and the reading of many integers, which values eight at a time.
+// carriage returns, which compresses sixty-four bytes a step, the search for the first of them
+// or 0x1A and the compare of equal answers, which take 128 bytes a step, and the reading of many
+// integers, which values eight at a time.
 
 #include "citire_rapida.hpp"
 
@@ -14,6 +15,7 @@
 namespace citire_rapida::avx512 {
 
 TINTA_AVX512 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n);
+TINTA_AVX512 const char* primul(const char* p, const char* e);
 TINTA_AVX512 char* fara_cr(char* p, char* e, bool& sub);
 TINTA_AVX512 std::size_t lot(const char* p, const char* limita, std::int16_t* v, std::size_t max, const char*& dupa);
 

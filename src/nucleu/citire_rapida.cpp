@@ -85,7 +85,7 @@ functii pentru(nivel n)
 {
     switch (n) {
 #ifdef CITIRE_AVX512
-    case nivel::avx512: return {avx2::la_fel, avx512::lung_la_fel, avx2::primul, avx512::fara_cr, avx512::lot};
+    case nivel::avx512: return {avx2::la_fel, avx512::lung_la_fel, avx512::primul, avx512::fara_cr, avx512::lot};
 #endif
 #ifdef CITIRE_AVX2
     case nivel::avx2: return {avx2::la_fel, avx2::lung_la_fel, avx2::primul, avx2::fara_cr, avx2::lot};
