@@ -88,12 +88,24 @@ void flux::pregateste(char* start, char* end)
 
 bool flux::umple_brut(std::size_t coada)
 {
-    if (gata || coada > brut_coada_maxima || coada + 1 >= buf.size() - 1)
+    const std::size_t loc = buf.size() - 1;  // the bytes a window holds, before its sentinel
+    if (gata || coada > brut_coada_maxima || coada + 1 >= loc)
         return false;
-    std::memmove(buf.data(), p, coada);
-    const std::size_t n = src.citeste(buf.subspan(coada, buf.size() - 1 - coada));
-    p = buf.data();
-    e = p + coada + n;
+    // The new bytes go to the start of a cache line, whole pages of them, as the first read put
+    // them, where the window has room; the carried digits just before. Copying a file's cached
+    // pages to an address within a line, or from one within a page, took the kernel up to a
+    // third longer. A small window reads where it can.
+    constexpr std::size_t linie = 64, pagina = 4096;
+    std::size_t la = (coada + linie - 1) / linie * linie;
+    std::size_t cat = loc > la ? (loc - la) / pagina * pagina : 0;
+    if (cat == 0) {
+        la = coada;
+        cat = loc - coada;
+    }
+    std::memmove(buf.data() + (la - coada), p, coada);
+    const std::size_t n = src.citeste(buf.subspan(la, cat));
+    p = buf.data() + (la - coada);
+    e = buf.data() + la + n;
     *e = '\0';
     prag = p;
     bloc = fara_bloc();

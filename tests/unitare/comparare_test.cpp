@@ -1,12 +1,15 @@
 // The comparison and the points table: each rule of the judgement, a row a case.
 
 #include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "citire.hpp"
 #include "comparare.hpp"
+#include "judecare.hpp"
 #include "sursa_sir.hpp"
 
 namespace {
@@ -114,6 +117,42 @@ TEST(Comparare, ValorileDupaUltimaComparataNuSuntCitite)
     std::int16_t v = 0;
     ASSERT_TRUE(conc.f.extrage(v));
     EXPECT_EQ(v, 99);
+}
+
+// A string source that notes where each read asks its bytes to go, and how many.
+class sursa_notata : public sursa_sir {
+public:
+    using sursa_sir::sursa_sir;
+    std::size_t citeste(std::span<char> buf) override
+    {
+        cereri.push_back({reinterpret_cast<std::uintptr_t>(buf.data()) % 64, buf.size()});
+        return sursa_sir::citeste(buf);
+    }
+    struct cerere {
+        std::uintptr_t in_linie;
+        std::size_t cat;
+    };
+    std::vector<cerere> cereri;
+};
+
+// Equal answers are compared as read, window after window, the digits after each window's last
+// blank carried to its front: every read still asks for whole pages, to a cache line's start,
+// as the kernel copies fastest; and the carried digits are read whole.
+TEST(Comparare, FerestreleCitescPaginiIntregi)
+{
+    std::mt19937 g(3);
+    std::string raspuns = "300000\n";
+    for (int i = 0; i < 300000; ++i)
+        raspuns += std::to_string(g() % 100000) + (i % 10 == 9 ? "\n" : " ");
+    sursa_notata ok(raspuns, raspuns.size()), conc(raspuns, raspuns.size());
+    EXPECT_EQ(judeca_perechea(ok, conc, 7).verdict, Outcome::Correct);
+    for (const sursa_notata* s : {&ok, &conc}) {
+        ASSERT_GT(s->cereri.size(), 10u);
+        for (std::size_t i = 0; i < s->cereri.size(); ++i) {
+            EXPECT_EQ(s->cereri[i].in_linie, 0u) << "read " << i;
+            EXPECT_EQ(s->cereri[i].cat % 4096, 0u) << "read " << i << " of " << s->cereri[i].cat;
+        }
+    }
 }
 
 TEST(Puncte, TabelulPunctelor)
