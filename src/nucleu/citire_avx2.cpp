@@ -214,7 +214,7 @@ namespace {
 struct valori_avx2 : pe_baze {
     TINTA_AVX2 void zecimale(const char* b, const intregi_bloc& m, std::int16_t* v) const
     {
-        std::uint64_t s = m.inceput & pana_la_ultimul(m), e = m.capete;
+        std::uint64_t s = m.inceput, e = m.capete;
         const __m256i cifra = _mm256_set1_epi8(0x0F), zece = _mm256_set1_epi16(ponderi_cifre_zecimale);
         const __m256i ponderi = _mm256_set1_epi64x(ponderi_perechi_zecimale);
         const __m256i strange = _mm256_setr_epi8(0, 1, 8, 9, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 8, 9,
@@ -229,7 +229,8 @@ struct valori_avx2 : pe_baze {
             return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + d));
         };
         for (unsigned rest = m.n;; rest -= 4, v += 4) {
-            // Past the last integer the masks are empty: a load at the block's end, shifted out.
+            // Past the n-th integer a lane takes the next beginning left in the masks, or with
+            // none a load at the block's end, shifted out: such a lane is never stored.
             long long c0, c1, c2, c3;
             const __m128i w0 = urmatorul(c0), w1 = urmatorul(c1), w2 = urmatorul(c2), w3 = urmatorul(c3);
             const __m128i jos = _mm_unpacklo_epi64(w0, w1), sus = _mm_unpacklo_epi64(w2, w3);
