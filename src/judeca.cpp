@@ -185,7 +185,8 @@ std::optional<int> linie_adaugata(const std::string& inainte, const std::string&
     std::size_t n = 0;
     while (n < linie.size() && (std::isdigit(static_cast<unsigned char>(linie[n])) || (n == 0 && linie[n] == '-')))
         ++n;
-    if (n == 0 || linie.substr(n) != "\r\n" || n > 7)
+    // A sign alone is no number.
+    if (n == 0 || (n == 1 && linie[0] == '-') || linie.substr(n) != "\r\n" || n > 7)
         return std::nullopt;
     return std::stoi(linie.substr(0, n));
 }
@@ -344,17 +345,26 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
     // The reports of the test before, once written: a test whose reports could not be written
     // has no score, and its line leaves the score file (the checker only appends to it, so the
     // lines after it stay what they would have been without it).
+    // The test after it, `urmator`, whose line came after it, then stands where it stood, on
+    // the score file as it was before it.
     rapoarte_amanate amanate;
-    auto incheie = [&] {
+    auto incheie = [&](rapoarte_amanate* urmator) {
         if (!amanate.are)
             return;
         scrie_rapoarte(amanate, dest);
         if (!amanate.eroare.empty()) {
             esuat(amanate.k, amanate.eroare);
-            punctaj->erase(amanate.inceput, amanate.linie);
-            if (amanate.fara_punctaj && punctaj->empty())
-                punctaj.reset();
+            // A test with no score line may have found no score file, and left none.
+            if (punctaj) {
+                punctaj->erase(amanate.inceput, amanate.linie);
+                if (amanate.fara_punctaj && punctaj->empty())
+                    punctaj.reset();
+            }
             l.punctaj_la_zi = false;
+            if (urmator && urmator->are) {
+                urmator->inceput = amanate.inceput;
+                urmator->fara_punctaj = amanate.fara_punctaj;
+            }
         }
         amanate = {};
     };
@@ -372,10 +382,10 @@ void judeca_concurent(concurent& c, const std::vector<std::string>& teste, const
                 return;
             esuat(k, e);
         }
-        incheie();
+        incheie(&noi);
         amanate = std::move(noi);
     }
-    incheie();
+    incheie(nullptr);
     // The next contestant begins with no score file.
     std::error_code fara;
     fs::remove(l.d / "punctaj.txt", fara);
@@ -396,7 +406,13 @@ fs::path fara_bara(fs::path p)
 }
 
 // The contestant's name: the folder's own name, whatever the path around it.
-fs::path nume_dosar(const fs::path& p) { return fara_bara(fs::absolute(p).lexically_normal()).filename(); }
+// Where the working folder is gone, a relative path is taken as it is.
+fs::path nume_dosar(const fs::path& p)
+{
+    std::error_code ec;
+    const fs::path a = fs::absolute(p, ec);
+    return fara_bara((ec ? p : a).lexically_normal()).filename();
+}
 
 // Why a contestant's folder cannot be judged (all its answers then count as missing), or
 // empty. A link could point anywhere, the committee's own answers among them. `comisie` is
@@ -450,9 +466,12 @@ std::vector<fs::path> concurenti_din(const fs::path& dosar)
         return {dosar};
     std::vector<fs::path> dosare;
     for (fs::directory_iterator i(dosar, ec), sf; !ec && i != sf; i.increment(ec)) {
-        if (i->path().extension() == ".out")
+        // A folder named ID.out is a folder like any other: an answer is never a folder.
+        std::error_code e;
+        const fs::file_status st = i->symlink_status(e);
+        if (i->path().extension() == ".out" && !fs::is_directory(st))
             return {dosar};
-        if (i->is_directory(ec) || i->is_symlink(ec))
+        if (fs::is_directory(st) || fs::is_symlink(st))
             dosare.push_back(i->path());
     }
     if (ec || dosare.empty())
@@ -567,10 +586,15 @@ int main(int argc, char** argv)
                     " nu poate fi creat: " + (ec ? ec.message() : "exista deja") + ".\n");
     // From here an interruption kills the runs and is cleaned up after, never half-published.
     platforma::opreste_la_intrerupere();
+    // The results folder is this run's once it makes `concurenti` in it: another run that found
+    // it new or empty too, a moment before, finds that there and stops here.
     const fs::path dosare = rezultate / "concurenti";
-    fs::create_directories(dosare, ec);
-    if (ec) {
+    fs::create_directories(rezultate, ec);
+    if (ec || !fs::create_directory(dosare, ec)) {
         (void)sterge_tot(lucru);
+        if (!ec)
+            return esec("Dosarul rezultatelor " + pentru_terminal(o.rezultate) +
+                        " exista deja; alegeti altul cu -o sau stergeti-l.\n");
         return esec("Dosarul rezultatelor " + pentru_terminal(o.rezultate) + " nu poate fi creat: " + ec.message() +
                     ".\n");
     }
@@ -624,6 +648,15 @@ int main(int argc, char** argv)
     if (terminal && !o.liniste)
         platforma::scrie_text("\n\n");
 
+    // A test that the committee's answer left unjudged is listed once, first, for all it left so.
+    std::string ale_comisiei;
+    for (std::size_t k = 0; k < teste.size(); ++k)
+        if (std::any_of(c.begin(), c.end(), [&](const concurent& x) {
+                return k < x.r.stari.size() && x.r.stari[k] == stare_test::nejudecat;
+            }))
+            ale_comisiei += "  testul " + pentru_terminal(teste[k]) +
+                ": raspunsul comisiei lipseste sau nu contine un raspuns valid; testul nu a fost judecat\n";
+    probleme = ale_comisiei + probleme;
     std::vector<rezultate_concurent> r;
     for (concurent& x : c) {
         r.push_back(x.r);
@@ -650,9 +683,11 @@ int main(int argc, char** argv)
     }
     if (!o.liniste) {
         platforma::scrie_utf8(platforma::canal::iesire, tabel(teste, r));
+        // Where the working folder is gone, the path as given.
+        const fs::path unde = fs::absolute(rezultate, ec);
         platforma::scrie_utf8(platforma::canal::iesire,
-                              "\nRezultate: " + pentru_terminal(utf8(fs::absolute(rezultate))) + "\nPagina: " +
-                                  pentru_terminal(utf8(fs::absolute(rezultate / "rezultate.html"))) + "\n");
+                              "\nRezultate: " + pentru_terminal(utf8(ec ? rezultate : unde)) + "\nPagina: " +
+                                  pentru_terminal(utf8((ec ? rezultate : unde) / "rezultate.html")) + "\n");
     }
     if (probleme.empty())
         return 0;

@@ -7,9 +7,11 @@
 #   judged as all missing;
 # - contestants named rezultate.csv and rezultate.html, and names that a spreadsheet would
 #   take for a formula, that hold terminal escape sequences, or that are not UTF-8;
-# - a checker that hangs (and leaves a child behind), dies by a signal, fails with a message
-#   or writes a report that is none of the checker's: each test listed with its cause, no
-#   points, no process left;
+# - a checker that hangs (and leaves a child behind), dies by a signal, fails with a message,
+#   writes a report that is none of the checker's or a score line of a sign alone: each test
+#   listed with its cause, no points, no process left;
+# - reports that cannot be written, two tests' in a row among them: their lines leave the
+#   score file, and the lines after them stay;
 # - judeca under a file-size limit, with TMPDIR missing or a file, and stopped by SIGTERM.
 #
 #   atacuri.sh <dir of judeca and checker> <scratch dir>
@@ -110,6 +112,9 @@ case "\$1" in
 3) kill -SEGV \$\$ ;;
 4) echo 'nu pot lucra' >&2; exit 5 ;;
 5) echo 'TESTUL 5 : nimic'; exit 0 ;;
+6) [ -e punctaj.txt ] && cp punctaj.txt inainte.txt
+   "$bin/checker" "\$@"; r=\$?
+   mv inainte.txt punctaj.txt && printf -- '-\\r\\n' >> punctaj.txt; exit \$r ;;
 *) exec "$bin/checker" "\$@" ;;
 esac
 SH
@@ -121,22 +126,25 @@ asteptat='Probleme (testele lor nu au puncte):
   drept, testul 2: checker-ul a depasit limita de timp si a fost oprit (1 s)
   drept, testul 3: checker-ul a fost oprit de semnalul SIGSEGV
   drept, testul 4: checker-ul a iesit cu starea 5: nu pot lucra
-  drept, testul 5: raportul checker-ului nu este niciunul dintre cele cunoscute'
+  drept, testul 5: raportul checker-ului nu este niciunul dintre cele cunoscute
+  drept, testul 6: linia din punctaj.txt nu se potriveste cu raportul'
 [ "$(tr -d '\r' < r-rau.erori)" = "$asteptat" ] || greseste "failing checker, listed as: $(cat r-rau.erori)"
-[ "$(rand r-rau drept,)" = "drept,2,,,,,10,14,14,16,20,76" ] || greseste "failing checker: $(rand r-rau drept,)"
-# Tests 2 to 5 left the score file as it was before them.
-[ "$(tr -d '\r' < r-rau/concurenti/drept/punctaj.txt | paste -sd' ')" = "2 10 14 14 16 20" ] ||
+[ "$(rand r-rau drept,)" = "drept,2,,,,,,14,14,16,20,66" ] || greseste "failing checker: $(rand r-rau drept,)"
+# Tests 2 to 6 left the score file as it was before them.
+[ "$(tr -d '\r' < r-rau/concurenti/drept/punctaj.txt | paste -sd' ')" = "2 14 14 16 20" ] ||
     greseste "failing checker: punctaj.txt holds $(paste -sd' ' r-rau/concurenti/drept/punctaj.txt)"
 vii && greseste "a process of the hung checker outlived judeca"
 fara_resturi "failing checker"
 
-# Reports that cannot be written: test 2's while test 3 runs, the last test's after it. The
-# checker's run for each puts a folder where its report would go. Each is listed, has no
-# points, and its line leaves the score file.
+# Reports that cannot be written: test 2's while test 3 runs, tests 5 and 6 in a row, the last
+# test's after it. The checker's run for each puts a folder where its report would go. Each is listed,
+# has no points, and its line leaves the score file.
 cat > fara_raport.sh <<SH
 #!/bin/sh
 case "\$1" in
 2) mkdir "$lucru/r-raport/concurenti/drept/2.utf8.txt" ;;
+5) mkdir "$lucru/r-raport/concurenti/drept/5.txt" ;;
+6) mkdir "$lucru/r-raport/concurenti/drept/6.utf8.txt" ;;
 10) mkdir "$lucru/r-raport/concurenti/drept/10.txt" ;;
 esac
 exec "$bin/checker" "\$@"
@@ -147,10 +155,12 @@ timeout 60 "$bin/judeca" comisie concurenti/drept -o r-raport --checker ./fara_r
 [ "$rc" = 1 ] || greseste "reports not written: exit $rc"
 asteptat='Probleme (testele lor nu au puncte):
   drept, testul 2: raportul nu poate fi scris 2.utf8.txt: Is a directory
+  drept, testul 5: raportul nu poate fi scris 5.txt: Is a directory
+  drept, testul 6: raportul nu poate fi scris 6.utf8.txt: Is a directory
   drept, testul 10: raportul nu poate fi scris 10.txt: Is a directory'
 [ "$(tr -d '\r' < r-raport.erori)" = "$asteptat" ] || greseste "reports not written, listed as: $(cat r-raport.erori)"
-[ "$(rand r-raport drept,)" = "drept,2,,6,6,8,10,14,14,16,,76" ] || greseste "reports not written: $(rand r-raport drept,)"
-[ "$(tr -d '\r' < r-raport/concurenti/drept/punctaj.txt | paste -sd' ')" = "2 6 6 8 10 14 14 16" ] ||
+[ "$(rand r-raport drept,)" = "drept,2,,6,6,,,14,14,16,,58" ] || greseste "reports not written: $(rand r-raport drept,)"
+[ "$(tr -d '\r' < r-raport/concurenti/drept/punctaj.txt | paste -sd' ')" = "2 6 6 14 14 16" ] ||
     greseste "reports not written: punctaj.txt holds $(paste -sd' ' r-raport/concurenti/drept/punctaj.txt)"
 fara_resturi "reports not written"
 

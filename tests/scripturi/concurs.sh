@@ -4,10 +4,12 @@
 # - contestants whose answers are right, half right, wrong, garbage, missing, a FIFO, links to
 #   /dev/zero and /dev/urandom, a directory, a dangling link and a link to the committee's own
 #   answer (a link is never followed: it counts as missing), and a contestant folder that does
-#   not exist; the committee's answer of test 11 a dangling link;
+#   not exist; the committee's answer of test 11 a dangling link, listed once as a problem;
 # - committee answers 8 and 9 alike, and a contestant with 8 and no 9: 9 earns 0;
 # - names with a comma, quotes, <, & and Romanian diacritics, in the CSV and the page;
 # - -j 1 and -j 8 giving the same results folder;
+# - a folder of contestants' folders, one of them named like an answer; two runs started at
+#   once into one results folder; a contestant named from a working folder that is gone;
 # - the errors that write nothing: no committee folder, an empty one, a results folder that
 #   is already there.
 #
@@ -55,15 +57,17 @@ contestanti=(drept jumatate gresit "$p" '<b>&x' 'Ștefan Țânțăreanu' absent)
 ruleaza_judeca() {  # <results dir> <jobs>
     timeout 60 "$bin/judeca" comisie "${contestanti[@]}" -o "$1" -j "$2" > "$1.iesire" 2> "$1.erori"
 }
-# The folder that does not exist is the one problem: exit status 1.
+# Test 11, which the committee's answer leaves unjudged, and the folder that does not exist are
+# the problems: exit status 1.
 rc=0; ruleaza_judeca r1 1 || rc=$?
 [ "$rc" = 1 ] || greseste "judeca -j 1 exited $rc: $(cat r1.erori)"
 rc=0; ruleaza_judeca r8 8 || rc=$?
 [ "$rc" = 1 ] || greseste "judeca -j 8 exited $rc"
 diff -r r1 r8 > /dev/null || greseste "-j 1 and -j 8 give different results"
 [ "$(tr -d '\r' < r1.erori)" = "Probleme (testele lor nu au puncte):
+  testul 11: raspunsul comisiei lipseste sau nu contine un raspuns valid; testul nu a fost judecat
   absent: dosarul absent nu exista; toate raspunsurile lipsesc" ] ||
-    greseste "the missing contestant folder is not the one problem: $(cat r1.erori)"
+    greseste "test 11 and the missing contestant folder are not the problems: $(cat r1.erori)"
 
 # The per-test loop by hand, in the same scratch layout: a copy of the committee's answer, the
 # contestant's answer as tulbixa.out only when it is a regular file and no link, the
@@ -127,15 +131,41 @@ grep -q '<td class="nume">Ion, &quot;Popescu&quot;</td>' r1/rezultate.html || gr
 grep -q 'Ștefan Țânțăreanu' r1/rezultate.html || greseste "the page lost the diacritics"
 grep -q 'rezultate.html' r1.iesire || greseste "judeca does not say where the page is"
 
-# A folder of contestants' folders names them all, in name order; -q writes nothing on
-# standard output.
-mkdir toti
+# A folder of contestants' folders names them all, in name order, one named like an answer
+# too; -q writes nothing on standard output. The committee's answers of tests 1 to 10 alone.
+mkdir comisie10 toti
+cp comisie/[0-9].out comisie/10.out comisie10/
 cp -r gresit drept toti/
+cp -r drept toti/ana.out
 rc=0
-"$bin/judeca" comisie toti/ -o r-toti -q > toti.iesire 2> toti.erori || rc=$?
+"$bin/judeca" comisie10 toti/ -o r-toti -q > toti.iesire 2> toti.erori || rc=$?
 [ "$rc" = 0 ] && [ ! -s toti.iesire ] || greseste "a folder of contestants: exit $rc, $(cat toti.iesire toti.erori)"
-[ "$(tr -d '\r' < r-toti/rezultate.csv | cut -d, -f1 | paste -sd' ')" = "concurent drept gresit" ] ||
+[ "$(tr -d '\r' < r-toti/rezultate.csv | cut -d, -f1,12 | paste -sd' ')" = "concurent,total ana.out,100 drept,100 gresit,0" ] ||
     greseste "a folder of contestants: $(cat r-toti/rezultate.csv)"
+
+# Two runs at once into one new results folder: one has it, the other stops with exit 2 and
+# leaves it alone.
+for i in $(seq 12); do
+    rm -rf r-doi start
+    for c in drept gresit; do
+        (while [ ! -e start ]; do :; done
+            rc=0; "$bin/judeca" comisie10 "$c" -o r-doi -q 2> /dev/null || rc=$?; echo "$rc" > "$c.rc") &
+    done
+    sleep 0.1
+    touch start
+    wait
+    [ "$(sort drept.rc gresit.rc | paste -sd' ')" = "0 2" ] ||
+        { greseste "two runs into one results folder, round $i: exit $(cat drept.rc) and $(cat gresit.rc)"; break; }
+    [ "$(tr -d '\r' < r-doi/rezultate.csv | cut -d, -f1 | paste -sd' ')" = "concurent $(grep -l 0 drept.rc gresit.rc | cut -d. -f1)" ] ||
+        { greseste "two runs into one results folder, round $i: $(cat r-doi/rezultate.csv)"; break; }
+done
+
+# A working folder that is gone: the contestant named by a path relative to it is listed.
+mkdir plecat
+rc=0
+(cd plecat && rmdir "$lucru/plecat" && exec "$bin/judeca" "$lucru/comisie10" x -o "$lucru/r-plecat" -q 2> "$lucru/plecat.erori") || rc=$?
+[ "$rc" = 1 ] && grep -qxF '  x: dosarul x nu exista; toate raspunsurile lipsesc' <(tr -d '\r' < plecat.erori) ||
+    greseste "a working folder that is gone: exit $rc: $(cat plecat.erori)"
 
 # Errors: a clear message, exit status 2, nothing written.
 verifica_eroare() {  # <what> <results dir> <args...>
