@@ -36,6 +36,10 @@
 # hold). Names with control characters are refused with exit status 2, and a tool stopped
 # midway leaves no package and no temporary folder behind.
 #
+# Values that a judge would read otherwise than given are refused or written plainly: names
+# past U+10FFFF, time limits below a millisecond or past 31 bits of them, a name with XML's
+# special characters, a time limit with leading zeros.
+#
 #   pachet.sh <source dir> <build dir, where the programs are> <scratch dir> [cmake]
 set -euo pipefail
 src=$(realpath "$1")
@@ -173,6 +177,10 @@ cazuri=(
     "2;err;--statement is not for polygon;polygon;teste;-o;uz;--statement;teste"
     "2;err;the time limit must be;icpc;teste;-o;uz;-t;0"
     "2;err;the time limit must be;ejudge;teste;-o;uz;--time=1s"
+    "2;err;the time limit must be .* in whole milliseconds;ejudge;teste;-o;uz;-t;0.0004"
+    "2;err;the time limit must be .* at most 2147483.647;polygon;teste;-o;uz;-t;2147483.648"
+    "2;err;the problem's name must be UTF-8;icpc;teste;-o;uz;--name;"$'\xf4\x90\x80\x80'
+    "2;err;--author must be UTF-8;icpc;teste;-o;uz;--author;"$'\xf8\x88\x80\x80\x80'
     "2;err;the memory limit must be;cms;teste;-o;uz;-m;0.5"
     "2;err;no licence named 'mit';icpc;teste;-o;uz;--license;MIT"
     "2;err;the licence 'cc by' needs --rights-owner or --author;icpc;teste;-o;uz;--license;CC BY"
@@ -214,6 +222,21 @@ for f in b c; do
     diff -r "$lucru/forme/a" "$lucru/forme/$f" > /dev/null || greseste "the options given as in forme/$f write another package"
 done
 grep -qx '2' "$lucru/forme/a/.timelimit" || greseste "-t 2 is not the time limit"
+
+# A time limit with leading zeros is written plainly (a YAML reader takes 010 for octal), and in
+# milliseconds for Polygon; a name with the characters that XML escapes reads back as given; a
+# summary that cannot be shown does not undo a package written.
+(cd "$lucru" && "${unealta[@]}" polygon teste -o forme/xml --name 'A & B <c> "d"' -t 010.50 > /dev/null)
+"$python" - "$lucru/forme/xml/problem.xml" <<'PY' || greseste "problem.xml does not read back the name or the time"
+import sys, xml.etree.ElementTree as ET
+r = ET.parse(sys.argv[1]).getroot()
+assert r.find("names/name").get("value") == 'A & B <c> "d"', r.find("names/name").get("value")
+assert r.find("judging/testset/time-limit").text == "10500", r.find("judging/testset/time-limit").text
+PY
+rc=0
+(cd "$lucru" && "${unealta[@]}" icpc teste -o forme/plin -t 010 > /dev/full 2> /dev/null) || rc=$?
+[ "$rc" = 0 ] && grep -qx '10' "$lucru/forme/plin/.timelimit" ||
+    greseste "a package whose summary cannot be shown: exit $rc, .timelimit $(cat "$lucru/forme/plin/.timelimit")"
 
 # --- ICPC -----------------------------------------------------------------------------------
 
