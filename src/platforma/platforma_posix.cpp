@@ -20,6 +20,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -178,6 +179,23 @@ std::size_t fisier::citeste(std::span<char> buf)
 
 bool fisier::scrie(std::string_view bytes)
 {
+    // Other runs' lines wait while this one goes out, so that the cut-back of a short write
+    // below cannot take a line another run appended meanwhile. The lock goes with the
+    // descriptor, at the latest when the run ends. Where the file system has no locks, the
+    // line goes out all the same.
+    int z;
+    do
+        z = ::flock(fd(h), LOCK_EX);
+    while (z != 0 && errno == EINTR);
+    struct deblocare {
+        int f;
+        bool blocat;
+        ~deblocare()
+        {
+            if (blocat)
+                (void)::flock(f, LOCK_UN);
+        }
+    } const d{fd(h), z == 0};
     // One write on an append descriptor: concurrent runs cannot interleave or tear the line.
     ssize_t n;
     do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Windows checker serialises its append: while another process holds the score file's
-# append lock, the checker's line waits, and lands after that process's line.
+# The checker serialises its append: while another process holds the score file's append
+# lock, the checker's line waits, and lands after that process's line. The emulator is Wine
+# for the Windows checker and its lock holder, env for the others.
 #
-#   zavor.sh <emulator> <checker.exe> <zavor.exe> <scratch dir>
+#   zavor.sh <emulator> <checker> <lock holder> <scratch dir>
 set -euo pipefail
 emulator=$1
 checker=$(realpath "$2")
