@@ -56,8 +56,8 @@ int main(int argc, char** argv)
         return iesire_icpc::eroare;
     }
     const std::string dir = argv[3];
-    // A standard input closed at the start reads as empty by now (porneste): the team's output,
-    // not the committee's answer opened in its place.
+    // A standard input closed at the start holds no team output: the judge's error. Its place
+    // is kept (porneste), so that the committee's answer is not opened in it.
     fisier echipa = fisier::intrare_standard();
     const std::optional<std::string_view> steag = argc > 4 ? std::optional<std::string_view>(argv[4]) : std::nullopt;
     const verdict_icpc v =

@@ -45,13 +45,17 @@ int main(int argc, char** argv)
     const apel_testlib apel = citeste_apel_testlib(argumente);
     test_judecat j;
     if (apel.eroare.empty()) {
-        // testlib opens the output before the answer: a missing output is the contestant's.
+        // testlib opens the output before the answer: a missing output is the contestant's,
+        // and so is a folder or a device in its place; one that is there and cannot be opened
+        // (no permission, too many open files, an I/O error) is the machine's fault.
         fisier conc = fisier::citire(apel.iesire.c_str());
         if (!conc && conc.stare() == platforma::stare_deschidere::lipsa)
             j.fara_iesire = "Output file not found: \"" + apel.iesire + "\"";
-        else if (!conc)
+        else if (!conc && platforma::absent(conc.stare()))
             j.fara_iesire =
                 "Output file cannot be read: \"" + apel.iesire + "\" (" + platforma::text_stare(conc.stare()) + ")";
+        else if (!conc)
+            j.eroare = "the contestant's output " + apel.iesire + ": " + conc.motiv();
         else
             j = judeca_fisierele(apel.raspuns.c_str(), conc, alege_test(apel.grupa, "--group", apel.raspuns));
     }

@@ -24,6 +24,12 @@ test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, cons
         j.eroare = cine + fok.motiv();
         return j;
     }
+    // An output that is there and cannot be opened (no permission, too many open files, an
+    // I/O error) is the machine's fault; only one that is not there holds no answer.
+    if (!conc && !platforma::absent(conc.stare())) {
+        j.eroare = "the contestant's output: " + conc.motiv();
+        return j;
+    }
     if (!conc) {
         j.judecat = true;
         j.r = fara_raspuns();

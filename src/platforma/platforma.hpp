@@ -162,7 +162,8 @@ public:
     /// Creates a file, or empties one that exists, for writing.
     static fisier creare(const char* nume);
 
-    /// Standard input, for reading; closing it leaves the descriptor to the process.
+    /// Standard input, for reading; closing it leaves the descriptor to the process. One that
+    /// was closed when the program started (`porneste`) is a file that cannot be opened.
     static fisier intrare_standard();
 
     fisier(fisier&& o) noexcept : h(o.h), propriu(o.propriu), s(o.s), cod(o.cod), citire_esuata_(o.citire_esuata_)

@@ -33,6 +33,7 @@ namespace platforma {
 namespace {
 
 codare mod_text = codare::neschimbat;
+bool intrare_inchisa = false;  // standard input was closed when the program started
 
 // Writes all of `s` to `fd`, as far as the descriptor takes it; 0 when it took all, else the
 // system's error code (ENOSPC for a write that took nothing).
@@ -100,9 +101,13 @@ void porneste()
 {
     // A descriptor 0, 1 or 2 left closed by whoever started us would be the next file opened,
     // and the report would be written into the score file, or an answer read as standard input.
+    // A standard input so closed is no input at all (`intrare_standard`), not an empty one.
     for (int d = 0; d <= 2; ++d)
-        if (::fcntl(d, F_GETFD) < 0 && errno == EBADF && ::open("/dev/null", d == 0 ? O_RDONLY : O_WRONLY) != d)
-            ::_exit(2);
+        if (::fcntl(d, F_GETFD) < 0 && errno == EBADF) {
+            intrare_inchisa = intrare_inchisa || d == 0;
+            if (::open("/dev/null", d == 0 ? O_RDONLY : O_WRONLY) != d)
+                ::_exit(2);
+        }
     // A judge that closes its end of our standard output must not kill the run before its
     // score line is written; a file-size limit must fail the write, which is then reported,
     // rather than kill the program with half a line written.
@@ -161,7 +166,10 @@ fisier fisier::creare(const char* nume)
     return f < 0 ? esec(stare_deschidere::alta, errno) : fisier(f);
 }
 
-fisier fisier::intrare_standard() { return fisier(STDIN_FILENO, false); }
+fisier fisier::intrare_standard()
+{
+    return intrare_inchisa ? esec(stare_deschidere::alta, EBADF) : fisier(STDIN_FILENO, false);
+}
 
 std::size_t fisier::citeste(std::span<char> buf)
 {

@@ -96,6 +96,31 @@ while IFS='|' read -r caz fisier comisie concurent rezultat puncte; do
     cd "$lucru"
 done <<<"$cazuri"
 
+# A contestant's output that is there and cannot be opened is the judge's error, never an
+# empty answer: testlib with three descriptors allowed, none left for the output it opens
+# first; CMS with an output it may not read (as nobody, where we are root).
+caz=iesire_nedeschisa
+d="$lucru/$caz"
+mkdir -p "$d"
+cd "$d"
+printf '12\n1 5 9\n' > 07.ans
+printf '12 1 5 9\n' > out
+: > in
+rc=0; prlimit --nofile=3 "$bin/checker-testlib" in out 07.ans 2> testlib.err || rc=$?
+[ "$rc" = 3 ] && grep -qx "FAIL the contestant's output out: Too many open files" testlib.err ||
+    gresit "testlib: exit $rc, $(cat testlib.err)"
+chmod 755 "$d" && chmod 000 out
+cine=()
+[ "$(id -u)" != 0 ] || cine=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+if "${cine[@]}" test -r 07.ans; then
+    rc=0; "${cine[@]}" "$bin/checker-cms" in 07.ans out > cms.out 2> cms.err || rc=$?
+    [ "$rc" != 0 ] && [ ! -s cms.out ] && grep -q "the contestant's output: Permission denied" cms.err ||
+        gresit "cms: exit $rc, $(cat cms.out cms.err)"
+else
+    echo "nobody cannot reach $d: the unreadable output for CMS is not tried"
+fi
+cd "$lucru"
+
 # Where the test comes from: the judge's own statement of it (ICPC's first validator flag,
 # testlib's --group) when it holds a number, else the answer file's name, else nowhere, which
 # is the judge's error. The answer has the length alone right, so the points name the test.
@@ -145,9 +170,9 @@ while IFS='|' read -r caz fisier spus puncte; do
     cd "$lucru"
 done <<<"$teste"
 
-# checker-icpc with its standard input closed: the team gave no output, a wrong answer. The
-# committee's answer must not stand in for it on descriptor 0, nor be blamed. Closed
-# standard descriptors are opened on /dev/null at the start (platforma::porneste).
+# checker-icpc with its standard input closed: the judge gave no team output, its own error,
+# never a wrong answer. The committee's answer must not stand in for it on descriptor 0:
+# closed standard descriptors are opened on /dev/null at the start (platforma::porneste).
 caz=intrare_inchisa
 d="$lucru/$caz"
 mkdir -p "$d/fb"
@@ -155,8 +180,8 @@ cd "$d"
 printf '12\n1 5 9\n' > 07.ans
 : > in
 rc=0; "$bin/checker-icpc" in 07.ans fb <&- || rc=$?
-[ "$rc" = 43 ] && [ ! -e fb/score.txt ] && [ "$(cat fb/teammessage.txt)" = "Wrong answer" ] &&
-    [ "$(cat fb/judgemessage.txt)" = "the output holds no integer" ] || gresit "icpc: exit $rc, $(cat fb/*.txt)"
+[ "$rc" = 1 ] && [ ! -e fb/score.txt ] && [ ! -e fb/teammessage.txt ] &&
+    [ "$(cat fb/judgemessage.txt)" = "the contestant's output: Bad file descriptor" ] || gresit "icpc: exit $rc, $(cat fb/*.txt)"
 cd "$lucru"
 
 # An I/O error while the committee's answer is read is the judge's error, with the system's
