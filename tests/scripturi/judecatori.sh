@@ -97,8 +97,8 @@ while IFS='|' read -r caz fisier comisie concurent rezultat puncte; do
 done <<<"$cazuri"
 
 # A contestant's output that is there and cannot be opened is the judge's error, never an
-# empty answer: testlib with three descriptors allowed, none left for the output it opens
-# first; CMS with an output it may not read (as nobody, where we are root).
+# empty answer nor a wrong output format: an output that its reader may not read (as nobody,
+# where we are root).
 caz=iesire_nedeschisa
 d="$lucru/$caz"
 mkdir -p "$d"
@@ -106,18 +106,18 @@ cd "$d"
 printf '12\n1 5 9\n' > 07.ans
 printf '12 1 5 9\n' > out
 : > in
-rc=0; prlimit --nofile=3 "$bin/checker-testlib" in out 07.ans 2> testlib.err || rc=$?
-[ "$rc" = 3 ] && grep -qx "FAIL the contestant's output out: Too many open files" testlib.err ||
-    gresit "testlib: exit $rc, $(cat testlib.err)"
 chmod 755 "$d" && chmod 000 out
 cine=()
 [ "$(id -u)" != 0 ] || cine=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 if "${cine[@]}" test -r 07.ans; then
+    rc=0; "${cine[@]}" "$bin/checker-testlib" in out 07.ans 2> testlib.err || rc=$?
+    [ "$rc" = 3 ] && grep -qx "FAIL the contestant's output out: Permission denied" testlib.err ||
+        gresit "testlib: exit $rc, $(cat testlib.err)"
     rc=0; "${cine[@]}" "$bin/checker-cms" in 07.ans out > cms.out 2> cms.err || rc=$?
     [ "$rc" != 0 ] && [ ! -s cms.out ] && grep -q "the contestant's output: Permission denied" cms.err ||
         gresit "cms: exit $rc, $(cat cms.out cms.err)"
 else
-    echo "nobody cannot reach $d: the unreadable output for CMS is not tried"
+    echo "nobody cannot reach $d: an output that cannot be read is not tried"
 fi
 cd "$lucru"
 
