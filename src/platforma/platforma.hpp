@@ -172,6 +172,8 @@ public:
 #ifdef _WIN32
         zavor = o.zavor;
         o.zavor = -1;
+#else
+        adaugare_ = o.adaugare_;
 #endif
     }
     fisier& operator=(fisier&&) = delete;
@@ -218,6 +220,8 @@ private:
     bool citire_esuata_ = false;
 #ifdef _WIN32
     std::intptr_t zavor = -1;  // the second handle whose lock serialises appends
+#else
+    bool adaugare_ = false;  // opened for appending, where a lock serialises the writes
 #endif
 };
 

@@ -20,7 +20,6 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <pthread.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -157,7 +156,11 @@ fisier fisier::adaugare(const char* nume)
 {
     // Non-blocking, so that a FIFO in the score file's place cannot hold the run.
     const int f = ::open(nume, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    return f < 0 ? esec(stare_deschidere::alta, errno) : fisier(f);
+    if (f < 0)
+        return esec(stare_deschidere::alta, errno);
+    fisier r(f);
+    r.adaugare_ = true;
+    return r;
 }
 
 fisier fisier::creare(const char* nume)
@@ -185,25 +188,68 @@ std::size_t fisier::citeste(std::span<char> buf)
     }
 }
 
+namespace {
+
+// The lock that serialises appends: one byte far past any file's end, as on Windows, held by
+// the open file description. No lock that a committee's script takes on the score file (flock,
+// or a lock of its bytes) is this one, so a script that locks the file and runs the checker
+// does not wait on itself. A run holds it for microseconds: one held for 2 s is someone
+// else's, and the line then goes out without it, as it does where the file system has none.
+#ifdef F_OFD_SETLK
+struct flock octet_zavor(short fel)
+{
+    struct flock z {};
+    z.l_type = fel;
+    z.l_whence = SEEK_SET;
+    z.l_start = static_cast<off_t>(0x7FFFFFFF) << 32;
+    z.l_len = 1;
+    return z;
+}
+#endif
+
+bool blocheaza_adaugarea(int f)
+{
+#ifdef F_OFD_SETLK
+    struct flock z = octet_zavor(F_WRLCK);
+    for (int i = 0; i < 2000; ++i) {
+        if (::fcntl(f, F_OFD_SETLK, &z) == 0)
+            return true;
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+            return false;
+        const timespec o_milisecunda{0, 1000000};
+        ::nanosleep(&o_milisecunda, nullptr);
+    }
+#else
+    (void)f;
+#endif
+    return false;
+}
+
+void deblocheaza_adaugarea(int f)
+{
+#ifdef F_OFD_SETLK
+    struct flock z = octet_zavor(F_UNLCK);
+    (void)::fcntl(f, F_OFD_SETLK, &z);
+#else
+    (void)f;
+#endif
+}
+
+}  // namespace
+
 bool fisier::scrie(std::string_view bytes)
 {
     // Other runs' lines wait while this one goes out, so that the cut-back of a short write
-    // below cannot take a line another run appended meanwhile. The lock goes with the
-    // descriptor, at the latest when the run ends. Where the file system has no locks, the
-    // line goes out all the same.
-    int z;
-    do
-        z = ::flock(fd(h), LOCK_EX);
-    while (z != 0 && errno == EINTR);
+    // below cannot take a line another run appended meanwhile.
     struct deblocare {
         int f;
         bool blocat;
         ~deblocare()
         {
             if (blocat)
-                (void)::flock(f, LOCK_UN);
+                deblocheaza_adaugarea(f);
         }
-    } const d{fd(h), z == 0};
+    } const d{fd(h), adaugare_ && blocheaza_adaugarea(fd(h))};
     // One write on an append descriptor: concurrent runs cannot interleave or tear the line.
     ssize_t n;
     do

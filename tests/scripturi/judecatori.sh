@@ -109,7 +109,7 @@ printf '12 1 5 9\n' > out
 chmod 755 "$d" && chmod 000 out
 cine=()
 [ "$(id -u)" != 0 ] || cine=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-if "${cine[@]}" test -r 07.ans; then
+if "${cine[@]}" test -r 07.ans && "${cine[@]}" test -x "$bin/checker-testlib"; then
     rc=0; "${cine[@]}" "$bin/checker-testlib" in out 07.ans 2> testlib.err || rc=$?
     [ "$rc" = 3 ] && grep -qx "FAIL the contestant's output out: Permission denied" testlib.err ||
         gresit "testlib: exit $rc, $(cat testlib.err)"

@@ -237,6 +237,9 @@ rc=0
 (cd "$lucru" && "${unealta[@]}" icpc teste -o forme/plin -t 010 > /dev/full 2> /dev/null) || rc=$?
 [ "$rc" = 0 ] && grep -qx '10' "$lucru/forme/plin/.timelimit" ||
     greseste "a package whose summary cannot be shown: exit $rc, .timelimit $(cat "$lucru/forme/plin/.timelimit")"
+rc=0
+(cd "$lucru" && "${unealta[@]}" icpc teste -o forme/teava 2> /dev/null | (exec 0<&-; sleep 1)) || rc=$?
+[ "$rc" = 0 ] && [ -f "$lucru/forme/teava/.timelimit" ] || greseste "a package whose summary meets a closed pipe: exit $rc"
 
 # --- ICPC -----------------------------------------------------------------------------------
 

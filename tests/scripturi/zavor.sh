@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The checker serialises its append: while another process holds the score file's append
 # lock, the checker's line waits, and lands after that process's line. The emulator is Wine
-# for the Windows checker and its lock holder, env for the others.
+# for the Windows checker and its lock holder, env for the others. On POSIX too: a lock held
+# past two seconds is another's, and the line goes out without it, so nothing hangs; and a
+# script that runs the checker under flock(1) of the score file does not wait on itself.
 #
 #   zavor.sh <emulator> <checker> <lock holder> <scratch dir>
 set -euo pipefail
@@ -15,15 +17,33 @@ cd "$lucru"
 printf '12\n1 5 9\n' > 3.out
 cp 3.out tulbixa.out
 
-"$emulator" "$zavor" punctaj.txt 3000 &
-for _ in $(seq 200); do [ -e tinut ] && break; sleep 0.05; done
-[ -e tinut ] || { echo "FAIL: the lock holder never took the lock"; exit 1; }
-"$emulator" "$checker" 3 > /dev/null
-wait
-if [ "$(od -An -c punctaj.txt | tr -s ' ')" = " Z \r \n 6 \r \n" ]; then
-    echo "the checker's line waited for the lock"
+# Holds the lock for <milliseconds>, runs the checker meanwhile, and checks the score file.
+tinut() {  # <milliseconds> <the score file, as od -c shows it> <what it shows>
+    rm -f punctaj.txt tinut
+    "$emulator" "$zavor" punctaj.txt "$1" &
+    for _ in $(seq 200); do [ -e tinut ] && break; sleep 0.05; done
+    [ -e tinut ] || { echo "FAIL: the lock holder never took the lock"; exit 1; }
+    "$emulator" "$checker" 3 > /dev/null
+    wait
+    if [ "$(od -An -c punctaj.txt | tr -s ' ')" = "$2" ]; then
+        echo "$3"
+    else
+        echo "FAIL: $3 not: punctaj.txt holds:"
+        od -c punctaj.txt
+        exit 1
+    fi
+}
+if [ "$emulator" = env ]; then
+    tinut 1000 " Z \r \n 6 \r \n" "the checker's line waited for the lock"
+    tinut 5000 " 6 \r \n Z \r \n" "the checker's line did not wait past two seconds"
+    rm -f punctaj.txt
+    if command -v flock > /dev/null; then
+        timeout 20 flock punctaj.txt "$checker" 3 > /dev/null ||
+            { echo "FAIL: under flock(1) of the score file the checker exited $?"; exit 1; }
+        [ "$(od -An -c punctaj.txt | tr -s ' ')" = " 6 \r \n" ] ||
+            { echo "FAIL: under flock(1) of the score file:"; od -c punctaj.txt; exit 1; }
+        echo "the checker under flock(1) of its score file did not wait on itself"
+    fi
 else
-    echo "FAIL: punctaj.txt holds:"
-    od -c punctaj.txt
-    exit 1
+    tinut 3000 " Z \r \n 6 \r \n" "the checker's line waited for the lock"
 fi
