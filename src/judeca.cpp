@@ -405,14 +405,16 @@ fs::path fara_bara(fs::path p)
     return p;
 }
 
-// The contestant's name: the folder's own name, whatever the path around it.
-// Where the working folder is gone, a relative path is taken as it is.
-fs::path nume_dosar(const fs::path& p)
+// The path made absolute, or where the working folder is gone, a relative one as it is.
+fs::path absolut(const fs::path& p)
 {
     std::error_code ec;
-    const fs::path a = fs::absolute(p, ec);
-    return fara_bara((ec ? p : a).lexically_normal()).filename();
+    fs::path a = fs::absolute(p, ec);
+    return ec ? p : a;
 }
+
+// The contestant's name: the folder's own name, whatever the path around it.
+fs::path nume_dosar(const fs::path& p) { return fara_bara(absolut(p).lexically_normal()).filename(); }
 
 // Why a contestant's folder cannot be judged (all its answers then count as missing), or
 // empty. A link could point anywhere, the committee's own answers among them. `comisie` is
@@ -574,7 +576,7 @@ int main(int argc, char** argv)
     }
     if (!fs::is_regular_file(cale(checker), ec))
         return esec("Nu gasesc checker-ul: " + pentru_terminal(checker) + " (dati-l cu --checker).\n");
-    checker = sir(fs::absolute(cale(checker)));
+    checker = sir(absolut(cale(checker)));
     // The scratch folder, in TMPDIR: one that is missing or is no folder is the judge's to mend.
     const fs::path tmp = fs::temp_directory_path(ec);
     if (ec)
@@ -683,11 +685,10 @@ int main(int argc, char** argv)
     }
     if (!o.liniste) {
         platforma::scrie_utf8(platforma::canal::iesire, tabel(teste, r));
-        // Where the working folder is gone, the path as given.
-        const fs::path unde = fs::absolute(rezultate, ec);
+        const fs::path unde = absolut(rezultate);
         platforma::scrie_utf8(platforma::canal::iesire,
-                              "\nRezultate: " + pentru_terminal(utf8(ec ? rezultate : unde)) + "\nPagina: " +
-                                  pentru_terminal(utf8((ec ? rezultate : unde) / "rezultate.html")) + "\n");
+                              "\nRezultate: " + pentru_terminal(utf8(unde)) +
+                                  "\nPagina: " + pentru_terminal(utf8(unde / "rezultate.html")) + "\n");
     }
     if (probleme.empty())
         return 0;

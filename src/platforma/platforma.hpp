@@ -105,6 +105,10 @@ sfarsit_rulare ruleaza(const std::string& program, const std::vector<std::string
                        std::chrono::milliseconds limita, const std::function<void()>& intre_timp = {});
 
 /// The most of a program's standard output, or of its standard error, that `ruleaza` keeps.
+/// The byte of the score file that an append locks, far beyond any real end of file, so that
+/// runs in one directory append one at a time: the same byte on every system.
+inline constexpr std::uint64_t octet_zavor = std::uint64_t{0x7FFFFFFF} << 32;
+
 inline constexpr std::size_t captura_maxima = std::size_t{1} << 20;
 
 /// From now on, an interruption (SIGINT, SIGTERM or SIGHUP; Ctrl-C or Ctrl-Break) does not

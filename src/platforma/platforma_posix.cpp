@@ -103,7 +103,8 @@ void porneste()
     // A standard input so closed is no input at all (`intrare_standard`), not an empty one.
     for (int d = 0; d <= 2; ++d)
         if (::fcntl(d, F_GETFD) < 0 && errno == EBADF) {
-            intrare_inchisa = intrare_inchisa || d == 0;
+            if (d == 0)
+                intrare_inchisa = true;
             if (::open("/dev/null", d == 0 ? O_RDONLY : O_WRONLY) != d)
                 ::_exit(2);
         }
@@ -190,18 +191,18 @@ std::size_t fisier::citeste(std::span<char> buf)
 
 namespace {
 
-// The lock that serialises appends: one byte far past any file's end, as on Windows, held by
-// the open file description. No lock that a committee's script takes on the score file (flock,
+// The lock that serialises appends: one byte far past any file's end (`octet_zavor`), as on
+// Windows, held by the open file description. No lock that a committee's script takes on the score file (flock,
 // or a lock of its bytes) is this one, so a script that locks the file and runs the checker
 // does not wait on itself. A run holds it for microseconds: one held for 2 s is someone
 // else's, and the line then goes out without it, as it does where the file system has none.
 #ifdef F_OFD_SETLK
-struct flock octet_zavor(short fel)
+struct flock zavor_adaugare(short fel)
 {
     struct flock z {};
     z.l_type = fel;
     z.l_whence = SEEK_SET;
-    z.l_start = static_cast<off_t>(0x7FFFFFFF) << 32;
+    z.l_start = static_cast<off_t>(octet_zavor);
     z.l_len = 1;
     return z;
 }
@@ -210,7 +211,7 @@ struct flock octet_zavor(short fel)
 bool blocheaza_adaugarea(int f)
 {
 #ifdef F_OFD_SETLK
-    struct flock z = octet_zavor(F_WRLCK);
+    struct flock z = zavor_adaugare(F_WRLCK);
     for (int i = 0; i < 2000; ++i) {
         if (::fcntl(f, F_OFD_SETLK, &z) == 0)
             return true;
@@ -228,7 +229,7 @@ bool blocheaza_adaugarea(int f)
 void deblocheaza_adaugarea(int f)
 {
 #ifdef F_OFD_SETLK
-    struct flock z = octet_zavor(F_UNLCK);
+    struct flock z = zavor_adaugare(F_UNLCK);
     (void)::fcntl(f, F_OFD_SETLK, &z);
 #else
     (void)f;

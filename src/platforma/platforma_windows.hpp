@@ -10,11 +10,12 @@
 #endif
 #include <windows.h>
 
+#include "platforma.hpp"
+
 namespace platforma {
 
-/// The byte of the score file that an append locks, far beyond any real end of file, so that
-/// runs in one directory append one at a time.
-constexpr DWORD zavor_octet_sus = 0x7FFFFFFF;
-constexpr DWORD zavor_octet_jos = 0;
+/// The byte that an append locks (`octet_zavor`), as LockFileEx takes it.
+constexpr DWORD zavor_octet_sus = static_cast<DWORD>(octet_zavor >> 32);
+constexpr DWORD zavor_octet_jos = static_cast<DWORD>(octet_zavor);
 
 }  // namespace platforma
