@@ -201,4 +201,46 @@ std::string afisabil(std::string_view text)
     return out;
 }
 
+std::string din_afisabil(std::string_view shown)
+{
+    const auto hex = [&](std::size_t i, std::size_t n, unsigned& v) {
+        if (i + n > shown.size())
+            return false;
+        v = 0;
+        for (std::size_t k = i; k < i + n; ++k) {
+            const char c = shown[k];
+            const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            if (d < 0)
+                return false;
+            v = v * 16 + static_cast<unsigned>(d);
+        }
+        return true;
+    };
+    std::string out;
+    out.reserve(shown.size());
+    for (std::size_t i = 0; i < shown.size();) {
+        unsigned v = 0;
+        if (shown.compare(i, 2, "\\\\") == 0) {
+            out += '\\';
+            i += 2;
+        } else if (shown.compare(i, 2, "\\x") == 0 && hex(i + 2, 2, v)) {
+            out += static_cast<char>(v);
+            i += 4;
+        } else if (shown.compare(i, 2, "\\u") == 0 && hex(i + 2, 4, v)) {
+            // Only C1 controls and direction marks are written so: two or three UTF-8 bytes.
+            if (v < 0x800) {
+                out += static_cast<char>(0xC0 | (v >> 6));
+            } else {
+                out += static_cast<char>(0xE0 | (v >> 12));
+                out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+            }
+            out += static_cast<char>(0x80 | (v & 0x3F));
+            i += 6;
+        } else {
+            out += shown[i++];
+        }
+    }
+    return out;
+}
+
 }  // namespace nucleu

@@ -40,6 +40,11 @@ std::string escapat_marcaj(std::string_view text, bool control_ca_punct);
 /// other backslash itself; so no two texts are shown alike.
 std::string afisabil(std::string_view text);
 
+/// The text that `afisabil` showed as `shown`, read back by the rule above; what no escape of
+/// it can have written (a backslash before anything else, \x without two hex digits) stays as
+/// it is, so any text is read, whoever edited it.
+std::string din_afisabil(std::string_view shown);
+
 /// `text` as UTF-16, for a console that takes characters: every line feed as carriage return
 /// and line feed, the bytes above 0x7F as their code page 437 characters.
 std::u16string codifica_utf16(std::string_view text);

@@ -208,6 +208,7 @@ TEST(Afisabil, ReversibilPeOcteti)
         }
         const std::string a = afisabil(s);
         ASSERT_EQ(citit_inapoi(a), s) << '"' << vizibil(s) << "\" shown as \"" << vizibil(a) << '"';
+        ASSERT_EQ(din_afisabil(a), s) << '"' << vizibil(s) << "\" shown as \"" << vizibil(a) << '"';
         ASSERT_TRUE(utf8_bun(a)) << vizibil(s);
         for (std::size_t i = 0; i < a.size(); ++i) {
             const auto c = static_cast<unsigned char>(a[i]);
@@ -215,6 +216,19 @@ TEST(Afisabil, ReversibilPeOcteti)
             ASSERT_FALSE(c < 0x20 || c == 0x7F || c1) << vizibil(s) << " shown with a control character";
         }
     }
+}
+
+// A shown text edited by hand (a manifest opened in an editor) is read back without a throw:
+// what no escape can have written stays as it is.
+TEST(Afisabil, CititInapoiDinTextOarecare)
+{
+    const std::pair<const char*, const char*> editate[] = {
+        {"C:\\Concurs\\ana", "C:\\Concurs\\ana"}, {"\\q", "\\q"},   {"\\x4", "\\x4"},
+        {"\\xZZ", "\\xZZ"},                       {"\\u12", "\\u12"}, {"\\x41\\\\x", "A\\x"},
+        {"\\u202e", "\xE2\x80\xAE"},              {"\\", "\\"},
+    };
+    for (const auto& [text, asteptat] : editate)
+        EXPECT_EQ(din_afisabil(text), asteptat) << text;
 }
 
 }  // namespace
