@@ -35,6 +35,8 @@
 #include "platforma.hpp"
 #include "potrivire.hpp"
 #include "rulare.hpp"
+#include "sha256.hpp"
+#include "versiune.hpp"
 
 using namespace nucleu;
 using namespace concurs;
@@ -48,21 +50,30 @@ namespace {
 const char* const text_neterminat =
     "judeca nu a terminat de judecat in acest dosar: rezultatele lui nu sunt complete si nu pot fi folosite.\r\n";
 
-// When the contest was judged, as the page and the JSON show it: the day, in UTC, from
-// SOURCE_DATE_EPOCH where it is set (so that a run can be repeated byte for byte), else now.
-std::string data_judecarii()
+// When the contest was judged: from SOURCE_DATE_EPOCH where it is set (so that a run can be
+// repeated byte for byte), in UTC, else now, in the local zone. The day alone, and the date and
+// time in ISO 8601 with the zone's offset.
+std::pair<std::string, std::string> data_judecarii()
 {
     std::time_t t = std::time(nullptr);
-    if (const char* e = std::getenv("SOURCE_DATE_EPOCH"); e && *e && std::strspn(e, "0123456789") == std::strlen(e))
-        t = static_cast<std::time_t>(std::strtoll(e, nullptr, 10));
     std::tm z{};
+    const char* e = std::getenv("SOURCE_DATE_EPOCH");
+    const bool fix = e && *e && std::strspn(e, "0123456789") == std::strlen(e);
+    if (fix)
+        t = static_cast<std::time_t>(std::strtoll(e, nullptr, 10));
 #ifdef _WIN32
-    gmtime_s(&z, &t);
+    fix ? gmtime_s(&z, &t) : localtime_s(&z, &t);
 #else
-    gmtime_r(&t, &z);
+    fix ? gmtime_r(&t, &z) : localtime_r(&t, &z);
 #endif
-    char b[32];
-    return std::strftime(b, sizeof b, "%Y-%m-%d", &z) ? b : "";
+    char zi[32], ora[32], zona[8];
+    if (!std::strftime(zi, sizeof zi, "%Y-%m-%d", &z) || !std::strftime(ora, sizeof ora, "%Y-%m-%dT%H:%M:%S", &z))
+        return {"", ""};
+    // strftime's %z is +hhmm, where ISO 8601 writes +hh:mm; in UTC it is +00:00.
+    std::string decalaj = fix || !std::strftime(zona, sizeof zona, "%z", &z) ? "+0000" : zona;
+    if (decalaj.size() == 5)
+        decalaj.insert(3, ":");
+    return {zi, std::string(ora) + decalaj};
 }
 
 int esec(const std::string& mesaj)
@@ -84,6 +95,9 @@ struct judecata {
     fs::path lucru;  // the scratch folder
     std::string probleme;
     std::vector<std::string> avertismente;
+    std::vector<std::string> sha_comisie;  // each test's committee answer, when judging began
+    manifest m;
+    std::optional<publicata> vechi;  // --fata-de: the earlier results
 };
 
 // The committee's folder against the points table. Everything is checked before anything is
@@ -109,8 +123,13 @@ std::optional<int> citeste_comisia(const optiuni_judeca& o, judecata& j)
     if (std::all_of(j.tc.teste.begin(), j.tc.teste.end(), [](const test_concurs& t) { return !t.motiv.empty(); }))
         return esec("Dosarul comisiei " + afisabil(o.comisie) + " nu contine niciun raspuns (ID.out) pentru testele " +
                     std::to_string(primul_test) + " - " + std::to_string(ultimul_test) + ".\n");
-    for (const test_concurs& t : j.tc.teste)
+    for (const test_concurs& t : j.tc.teste) {
         j.teste.push_back(t.id);
+        // Hashed before any run: a run that reads other bytes is not recorded.
+        std::string necitit;
+        j.sha_comisie.push_back(t.fisier.empty() ? "" : sha256_fisier(j.comisie / cale(t.fisier), necitit));
+        j.m.comisie.push_back({t.fisier, j.sha_comisie.back()});
+    }
     return std::nullopt;
 }
 
@@ -167,6 +186,11 @@ std::optional<int> verifica_unde(const optiuni_judeca& o, judecata& j)
     if (!fs::is_regular_file(cale(j.checker), ec))
         return esec("Nu gasesc checker-ul: " + afisabil(j.checker) + " (dati-l cu --checker).\n");
     j.checker = sir(absolut(cale(j.checker)));
+    j.m.checker = j.checker;
+    std::string necitit;
+    j.m.checker_sha256 = sha256_fisier(cale(j.checker), necitit);
+    if (j.m.checker_sha256.empty())
+        return esec("Checker-ul " + afisabil(j.checker) + " nu poate fi citit: " + necitit + ".\n");
     // The scratch folder, in TMPDIR: one that is missing or is no folder is the judge's to mend.
     const fs::path tmp = fs::temp_directory_path(ec);
     if (ec)
@@ -196,6 +220,12 @@ std::optional<int> incepe(const optiuni_judeca& o, judecata& j)
                         " exista deja; alegeti altul cu -o sau stergeti-l.\n");
         return esec("Dosarul rezultatelor " + afisabil(o.rezultate) + " nu poate fi creat: " + ec.message() + ".\n");
     }
+    // The checker's own words for its version, for the manifest.
+    const platforma::sfarsit_rulare v =
+        platforma::ruleaza(j.checker, {"--version"}, sir(j.lucru), std::chrono::milliseconds(10000));
+    j.m.checker_versiune = v.bun() ? v.iesire.substr(0, v.iesire.find_first_of("\r\n")) : "";
+    if (j.m.checker_versiune.empty())
+        j.avertismente.push_back("checker-ul nu si-a spus versiunea (--version): " + v.text());
     // Until its last file is written the folder says that it is not finished, so that a run
     // killed outright (SIGKILL, a power cut) leaves nothing to be taken for results.
     if (std::string e = scrie_fisier(j.rezultate / fneterminat, text_neterminat); !e.empty()) {
@@ -242,7 +272,7 @@ void judeca_toti(const optiuni_judeca& o, judecata& j)
                                    static_cast<unsigned>(std::min<std::size_t>(
                                        {o.fire ? o.fire : platforma::nuclee(), j.c.size(), std::size_t{64}})));
     const concurs_de_judecat z{j.comisie, j.tc.teste, j.dosare, j.checker,
-                               std::chrono::milliseconds(1000LL * o.secunde)};
+                               std::chrono::milliseconds(1000LL * o.secunde), j.sha_comisie};
     using ceas = std::chrono::steady_clock;
     const ceas::time_point inceput = ceas::now();
     const unsigned pornite = platforma::in_paralel(
@@ -296,20 +326,71 @@ void aduna_problemele(judecata& j)
         j.probleme += x.probleme;
 }
 
-// The results as the CSV, the JSON and the page, the mark of an unfinished folder removed
-// last; an interrupted run leaves nothing of a half-judged contest instead. The exit status.
-int publica(const optiuni_judeca& o, judecata& j)
+// Every contestant's results, and what the page shows with them: the problems, the warnings,
+// the manifest.
+std::pair<std::vector<rezultate_concurent>, antet_pagina> rezultatele(const optiuni_judeca& o, judecata& j)
 {
     aduna_problemele(j);
     std::vector<rezultate_concurent> r;
-    for (const concurent& x : j.c)
+    for (const concurent& x : j.c) {
         r.push_back(x.r);
-    antet_pagina antet{o.titlu, data_judecarii()};
+        r.back().dosar = sir(absolut(x.dosar));
+    }
+    const auto [zi, moment] = data_judecarii();
+    antet_pagina antet{o.titlu, zi};
     antet.avertismente = j.avertismente;
     // A run with problems is incomplete, and its page and JSON say so, with each problem.
     for (std::size_t i = 0, k; i < j.probleme.size(); i = k + 1) {
         k = j.probleme.find('\n', i);
         antet.probleme.push_back(j.probleme.substr(i + 2, k - i - 2));
+    }
+    j.m.judeca = CHECKER_VERSIUNE;
+    j.m.judecat_la = moment;
+    j.m.secunde = o.secunde;
+    j.m.dosar_comisie = sir(absolut(j.comisie));
+    antet.m = j.m;
+    return {r, antet};
+}
+
+// What results folder `d` says, read back; none, with why, where it has none to say: no
+// rezultate.json, or a run that did not finish.
+std::optional<publicata> citeste_rezultatele(const fs::path& d, std::string& eroare)
+{
+    std::error_code ec;
+    if (fs::exists(d / fneterminat, ec)) {
+        eroare = "este al unei judecari care nu s-a terminat (" + std::string(fneterminat) + ")";
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = citeste_tot(d / frezultate_json, eroare);
+    if (!text) {
+        eroare = std::string("nu are ") + frezultate_json + (eroare.empty() ? "" : ": " + eroare);
+        return std::nullopt;
+    }
+    std::optional<publicata> p = citeste_publicata(*text, eroare);
+    if (!p)
+        eroare = std::string(frezultate_json) + " " + eroare;
+    return p;
+}
+
+// The results as this run publishes them, read back as any results folder is, to be compared.
+publicata publicata_acum(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& r,
+                         const antet_pagina& antet)
+{
+    std::string fara;
+    return citeste_publicata(json(teste, r, antet), fara).value_or(publicata{});
+}
+
+// The results as the CSV, the JSON and the page, the mark of an unfinished folder removed
+// last; an interrupted run leaves nothing of a half-judged contest instead. The exit status.
+int publica(const optiuni_judeca& o, judecata& j)
+{
+    auto [r, antet] = rezultatele(o, j);
+    // What changed since the earlier judging, above the ranking, in the JSON and on the terminal.
+    std::optional<comparatie> schimbari;
+    if (j.vechi) {
+        schimbari = compara(*j.vechi, publicata_acum(j.teste, r, antet));
+        antet.fata_de = &*schimbari;
+        antet.dosar_vechi = o.fata_de;
     }
     for (const auto& [nume, text] : {std::pair{frezultate_csv, csv(j.teste, r)},
                                      {frezultate_json, json(j.teste, r, antet)},
@@ -334,8 +415,10 @@ int publica(const optiuni_judeca& o, judecata& j)
     // problem of this run alone: the results folder, whole, does not show it.
     if (!o.liniste) {
         const fs::path unde = absolut(j.rezultate);
-        const std::string text = tabel(j.teste, r) + "\nRezultate: " + afisabil(sir(unde)) +
+        std::string text = tabel(j.teste, r) + "\nRezultate: " + afisabil(sir(unde)) +
             "\nPagina: " + afisabil(sir(unde / frezultate_html)) + "\n";
+        if (schimbari)
+            text += "\nFata de " + afisabil(o.fata_de) + ":\n" + text_comparatie(*schimbari, false);
         if (const int e = platforma::scrie_utf8(platforma::canal::iesire, text); e != 0)
             j.probleme += "  iesirea standard: tabelul nu poate fi scris: " + platforma::text_eroare(e) + "\n";
     }
@@ -345,6 +428,81 @@ int publica(const optiuni_judeca& o, judecata& j)
         return iesire_judeca::complet;
     platforma::scrie_eroare_crlf("Probleme (testele lor nu au puncte):\n" + j.probleme);
     return iesire_judeca::probleme;
+}
+
+// --fata-de: the earlier results folder, read before anything is judged.
+std::optional<int> citeste_vechiul(const optiuni_judeca& o, judecata& j)
+{
+    if (o.fata_de.empty())
+        return std::nullopt;
+    std::string e;
+    j.vechi = citeste_rezultatele(cale(o.fata_de), e);
+    if (!j.vechi)
+        return esec("Dosarul " + afisabil(o.fata_de) + " (--fata-de) " + e + ".\n");
+    return std::nullopt;
+}
+
+// --verifica: judges again, into a scratch results folder, the files that the results folder's
+// manifest names, with the checker it names, and says what differs. 0 nothing, 1 something, 2
+// a folder without a manifest or not finished.
+int verifica(const optiuni_judeca& cerut)
+{
+    std::string e;
+    const std::optional<publicata> vechi = citeste_rezultatele(cale(cerut.verifica), e);
+    if (!vechi)
+        return esec("Dosarul rezultatelor " + afisabil(cerut.verifica) + " " + e + ".\n");
+    if (!vechi->m)
+        return esec("Dosarul rezultatelor " + afisabil(cerut.verifica) +
+                    " nu are manifest (a fost facut de o versiune mai veche a lui judeca): nu poate fi verificat.\n");
+    optiuni_judeca o = cerut;
+    o.comisie = vechi->m->dosar_comisie;
+    for (const concurent_publicat& c : vechi->concurenti) {
+        if (c.dosar.empty())
+            return esec("Dosarul rezultatelor " + afisabil(cerut.verifica) + ": concurentul " + afisabil(c.nume) +
+                        " nu are dosarul in manifest.\n");
+        o.concurenti.push_back(c.dosar);
+    }
+    o.secunde = std::max(1u, vechi->m->secunde);
+    o.liniste = true;
+    std::error_code ec;
+    // The checker the manifest names, else the one beside judeca: its hash says whether it is
+    // the same.
+    if (o.checker.empty() && fs::is_regular_file(cale(vechi->m->checker), ec))
+        o.checker = vechi->m->checker;
+    if (!fs::is_directory(cale(o.comisie), ec)) {
+        platforma::scrie_utf8(platforma::canal::iesire, "Diferente fata de " + afisabil(cerut.verifica) +
+                                                            ":\n  dosarul comisiei " + afisabil(o.comisie) +
+                                                            " nu mai exista\n");
+        return iesire_judeca::probleme;
+    }
+    const fs::path tmp = fs::temp_directory_path(ec);
+    if (ec)
+        return esec("Dosarul temporar (TMPDIR) nu poate fi folosit: " + ec.message() + ".\n");
+    std::random_device zar;
+    o.rezultate = sir(tmp / ("judeca-verifica-" + std::to_string(zar()) + std::to_string(zar())));
+    judecata j;
+    j.m.comanda = vechi->m->comanda;
+    for (auto pas : {citeste_comisia, numeste_concurentii, verifica_unde, incepe})
+        if (const std::optional<int> iesire = pas(o, j))
+            return *iesire;
+    citeste_concurentii(j);
+    judeca_toti(o, j);
+    const auto [r, antet] = rezultatele(o, j);
+    (void)sterge_tot(j.rezultate);
+    if (const int semnal = platforma::intrerupere(); semnal != 0) {
+        platforma::scrie_eroare_crlf("judeca a fost intrerupta (" + platforma::nume_semnal(semnal) + ").\n");
+        return iesire_judeca::semnal + semnal;
+    }
+    const comparatie c = compara(*vechi, publicata_acum(j.teste, r, antet));
+    const std::string text = c.nimic() ? text_comparatie(c, true)
+                                       : "Diferente fata de " + afisabil(cerut.verifica) + ":\n" + text_comparatie(c, true);
+    if (const int err = platforma::scrie_utf8(platforma::canal::iesire, text); err != 0)
+        return esec("Rezultatul verificarii nu poate fi scris: " + platforma::text_eroare(err) + ".\n");
+    for (const std::string& a : j.avertismente)
+        platforma::scrie_eroare_crlf("Atentie: " + a + "\n");
+    if (!j.probleme.empty())
+        platforma::scrie_eroare_crlf("Probleme la judecarea din nou:\n" + j.probleme);
+    return c.nimic() ? iesire_judeca::complet : iesire_judeca::probleme;
 }
 
 }  // namespace
@@ -359,8 +517,11 @@ int main(int argc, char** argv)
     const optiuni_judeca o = citeste_optiuni(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!o.eroare.empty())
         return esec(o.eroare + "\n" + utilizare_judeca);
+    if (!o.verifica.empty())
+        return verifica(o);
     judecata j;
-    for (auto pas : {citeste_comisia, numeste_concurentii, verifica_unde, incepe})
+    j.m.comanda.assign(argv, argv + argc);
+    for (auto pas : {citeste_comisia, numeste_concurentii, verifica_unde, citeste_vechiul, incepe})
         if (const std::optional<int> iesire = pas(o, j))
             return *iesire;
     citeste_concurentii(j);

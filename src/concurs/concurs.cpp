@@ -15,6 +15,7 @@
 
 #include "codare.hpp"
 #include "comparare.hpp"
+#include "manifest.hpp"
 #include "raport.hpp"
 
 namespace concurs {
@@ -60,19 +61,6 @@ std::string aliniat(std::string_view s, std::size_t n, bool dreapta)
 {
     const std::string umplutura(n > latime(s) ? n - latime(s) : 0, ' ');
     return dreapta ? umplutura + std::string(s) : std::string(s) + umplutura;
-}
-
-// A JSON string: the text as `afisabil` shows it, which is UTF-8 with no control character,
-// whatever its bytes (or, `afisat`, the text so shown already); quotes and backslashes escaped.
-std::string sir_json(std::string_view s, bool afisat = false)
-{
-    std::string out = "\"";
-    for (char ch : afisat ? std::string(s) : afisabil(s)) {
-        if (ch == '"' || ch == '\\')
-            out += '\\';
-        out += ch;
-    }
-    return out + "\"";
 }
 
 // The places of the ranking, by contestant.
@@ -127,7 +115,8 @@ optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente)
         const std::string_view a = argumente[i];
         if (a == "-q") {
             o.liniste = true;
-        } else if (a == "-o" || a == "-j" || a == "-t" || a == "--checker" || a == "--titlu") {
+        } else if (a == "-o" || a == "-j" || a == "-t" || a == "--checker" || a == "--titlu" || a == "--verifica" ||
+                   a == "--fata-de") {
             if (i + 1 == argumente.size()) {
                 o.eroare = "Optiunea " + std::string(a) + " cere o valoare.";
                 return o;
@@ -139,6 +128,10 @@ optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente)
                 o.titlu = v;
             } else if (a == "--checker") {
                 o.checker = v;
+            } else if (a == "--verifica") {
+                o.verifica = v;
+            } else if (a == "--fata-de") {
+                o.fata_de = v;
             } else {
                 unsigned n = 0;
                 const bool cifre =
@@ -161,6 +154,12 @@ optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente)
         } else {
             dosare.emplace_back(a);
         }
+    }
+    // A check judges again what the results folder names, and nothing else.
+    if (!o.verifica.empty()) {
+        if (!dosare.empty() || !o.fata_de.empty() || o.rezultate != "rezultate" || !o.titlu.empty())
+            o.eroare = "--verifica nu se da impreuna cu dosare de judecat, -o, --titlu sau --fata-de.";
+        return o;
     }
     if (dosare.size() < 2) {
         o.eroare = dosare.empty() ? "Lipseste dosarul comisiei." : "Lipseste dosarul unui concurent.";
@@ -269,8 +268,9 @@ div.probleme { border: 2px solid #a00; padding: 0 1em; margin-bottom: 1em; }
 <body>
 <h1>)" + titlu +
         "</h1>\n";
-    if (!a.data.empty())
-        out += "<p class=\"data\">Judecat la " + escapat_marcaj(a.data, false) + "</p>\n";
+    // The time with its zone where the manifest has it: two runs of one day look alike otherwise.
+    if (const std::string& d = a.m.judecat_la.empty() ? a.data : a.m.judecat_la; !d.empty())
+        out += "<p class=\"data\">Judecat la " + escapat_marcaj(afisabil(d), false) + "</p>\n";
     if (!a.probleme.empty()) {
         out += "<div class=\"probleme\" id=\"probleme\">\n<p><strong>Judecata nu este completa.</strong> Testele de "
                "mai jos nu au puncte:</p>\n<ul>\n";
@@ -280,6 +280,8 @@ div.probleme { border: 2px solid #a00; padding: 0 1em; margin-bottom: 1em; }
     }
     for (const std::string& av : a.avertismente)
         out += "<p class=\"avertisment\">Atentie: " + escapat_marcaj(afisabil(av), false) + "</p>\n";
+    if (a.fata_de)
+        out += html_comparatie(*a.fata_de, a.dosar_vechi);
     // The legend above the ranking, where a long page is read first.
     out +=
         R"(<p class="legenda"><span class="corect">corect</span><span class="jumatate">jumatate: doar lungimea corecta</span><span class="gresit">gresit</span><span class="lipsa">lipsa: niciun raspuns</span><span class="nejudecat">nejudecat: fara raspunsul comisiei</span><span class="eroare">eroare: testul nu a putut fi judecat</span></p>)"
@@ -314,9 +316,10 @@ div.probleme { border: 2px solid #a00; padding: 0 1em; margin-bottom: 1em; }
         }
         out += "<td class=\"total\">" + std::to_string(r.total()) + " / " + std::to_string(maxim) + "</td></tr>\n";
     }
-    out += R"(</tbody>
-</table>
-</body>
+    out += "</tbody>\n</table>\n";
+    if (!a.m.judeca.empty())
+        out += html_manifest(a.m, teste);
+    out += R"(</body>
 </html>
 )";
     return out;
@@ -333,7 +336,12 @@ std::string json(const std::vector<std::string>& teste, const std::vector<rezult
     out += std::string(a.probleme.empty() ? "" : "\n  ") + "],\n  \"avertismente\": [";
     for (std::size_t i = 0; i < a.avertismente.size(); ++i)
         out += std::string(i ? "," : "") + "\n    " + sir_json(a.avertismente[i]);
-    out += std::string(a.avertismente.empty() ? "" : "\n  ") + "],\n  \"teste\": [";
+    out += std::string(a.avertismente.empty() ? "" : "\n  ") + "],";
+    if (!a.m.judeca.empty())
+        out += "\n  \"manifest\": " + json_manifest(a.m, 2) + ",";
+    if (a.fata_de)
+        out += "\n  \"fata_de\": " + json_comparatie(*a.fata_de, a.dosar_vechi, 2) + ",";
+    out += "\n  \"teste\": [";
     for (std::size_t i = 0; i < teste.size(); ++i)
         out += std::string(i ? "," : "") + "\n    {\"id\": " + sir_json(teste[i]) +
             ", \"maxim\": " + to_string(puncte_test(numar_test(teste[i].c_str()))) + "}";
@@ -342,7 +350,10 @@ std::string json(const std::vector<std::string>& teste, const std::vector<rezult
     for (std::size_t k = 0; k < c.size(); ++k) {
         const rezultate_concurent& r = c[k];
         out += std::string(k ? "," : "") + "\n    {\"nume\": " + sir_json(r.nume) + ", \"loc\": " + to_string(l[k]) +
-            ", \"total\": " + to_string(r.total()) + ", \"teste\": [";
+            ", \"total\": " + to_string(r.total());
+        if (!r.dosar.empty())
+            out += ", \"variabile\": {\"dosar\": " + sir_json(r.dosar) + "}";
+        out += ", \"teste\": [";
         for (std::size_t i = 0; i < r.stari.size(); ++i) {
             out += std::string(i ? "," : "") + "\n      {\"id\": " + sir_json(teste[i]) +
                 ", \"puncte\": " + (r.puncte[i] ? to_string(*r.puncte[i]) : "null") +
@@ -354,7 +365,14 @@ std::string json(const std::vector<std::string>& teste, const std::vector<rezult
             else
                 out += ", \"diferenta\": null";
             out += ", \"explicatie\": " + (j ? sir_json(explica(*j, limba::romana)) : std::string("null"));
-            out += ", \"motiv\": " + (motiv(r, i).empty() ? std::string("null") : sir_json(motiv(r, i))) + "}";
+            out += ", \"motiv\": " + (motiv(r, i).empty() ? std::string("null") : sir_json(motiv(r, i)));
+            if (i < r.fisiere.size()) {
+                const fisier_judecat& f = r.fisiere[i];
+                out += ", \"fisier\": " + (f.fisier.empty() ? std::string("null") : sir_json(f.fisier)) +
+                    ", \"sha256\": " + (f.sha256.empty() ? std::string("null") : sir_json(f.sha256)) +
+                    ", \"linie_punctaj\": " + (r.puncte[i] ? sir_json(to_string(*r.puncte[i])) : "null");
+            }
+            out += "}";
         }
         out += "\n    ]}";
     }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "comparare.hpp"
+#include "manifest.hpp"
+#include "rejudecare.hpp"
 
 namespace concurs {
 
@@ -17,7 +19,8 @@ namespace concurs {
 using namespace nucleu;
 
 /// What `judeca` was asked: `COMMITTEE_DIR CONTESTANT_DIR... [-o RESULTS_DIR] [-j JOBS]
-/// [-t SECONDS] [--checker CHECKER]`, the options anywhere.
+/// [-t SECONDS] [--checker CHECKER] [--fata-de OLD_RESULTS_DIR]`, the options anywhere, or
+/// `--verifica RESULTS_DIR [-j JOBS] [--checker CHECKER]`.
 struct optiuni_judeca {
     std::string eroare;  ///< the arguments do not have that form: why
     std::string comisie;
@@ -28,6 +31,8 @@ struct optiuni_judeca {
     std::string checker;    ///< empty: the checker beside judeca
     std::string titlu;      ///< the page's title (--titlu); empty: none
     bool liniste = false;   ///< -q: nothing on standard output
+    std::string verifica;   ///< --verifica: the results folder to judge again and check; then nothing else is named
+    std::string fata_de;    ///< --fata-de: an earlier results folder, to say what changed since
 };
 optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente);
 
@@ -76,6 +81,9 @@ struct rezultate_concurent {
     /// Why a test has no score, where the cell should say it: the committee's folder does not
     /// name it once, the answer is misnamed, the run failed. Empty: no reason for any test.
     std::vector<std::string> motive = {};
+    /// Each test's answer as judged, for the manifest; empty: none recorded.
+    std::vector<fisier_judecat> fisiere = {};
+    std::string dosar = {};  ///< the contestant's folder, for the manifest; empty: not recorded
     int total() const;
 };
 
@@ -111,6 +119,11 @@ struct antet_pagina {
     std::vector<std::string> probleme = {};
     /// What the run did otherwise than asked without changing a result (fewer threads).
     std::vector<std::string> avertismente = {};
+    /// How the contest was judged; its `judeca` empty: no manifest is written.
+    manifest m = {};
+    /// What changed since an earlier judging, and that judging's folder; none: no section.
+    const comparatie* fata_de = nullptr;
+    std::string dosar_vechi = {};
 };
 
 /// The results as one static page, readable offline and with no script: the ranking, each

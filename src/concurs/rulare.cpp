@@ -12,6 +12,7 @@
 #include "fisiere.hpp"
 #include "judecare.hpp"
 #include "raport.hpp"
+#include "sha256.hpp"
 
 namespace concurs {
 
@@ -74,8 +75,10 @@ std::optional<int> puncte_stare(stare_test s, std::int16_t nr)
 
 // The same judgement made here, on the files the checker read, with where the answer departs;
 // none where there is no answer to judge. `motiv` says why, when one of them is there and
-// cannot be opened or read.
-std::optional<Rezultat> judeca_aici(const fs::path& d, const test_concurs& t, std::string& motiv)
+// cannot be opened or read. The SHA-256 of each file that is there goes to `sha_comisie` and
+// `sha_concurent`, from the bytes read for the judgement and what it left unread.
+std::optional<Rezultat> judeca_aici(const fs::path& d, const test_concurs& t, std::string& motiv,
+                                    std::string& sha_comisie, std::string& sha_concurent)
 {
     fisier fok = fisier::citire(sir(d / cale(fcomisie_pentru(t.id))).c_str());
     fisier fconc = fisier::citire(sir(d / fconcurent).c_str());
@@ -84,9 +87,14 @@ std::optional<Rezultat> judeca_aici(const fs::path& d, const test_concurs& t, st
             motiv = f->motiv();
             return std::nullopt;
         }
-    if (!fok || !fconc)
-        return std::nullopt;
-    const Rezultat r = judeca_perechea(fok, fconc, t.nr);
+    sursa_cu_sha256 hok(fok), hconc(fconc);
+    std::optional<Rezultat> r;
+    if (fok && fconc)
+        r = judeca_perechea(hok, hconc, t.nr);
+    if (fok)
+        sha_comisie = hok.termina();
+    if (fconc)
+        sha_concurent = hconc.termina();
     if (fok.citire_esuata() || fconc.citire_esuata()) {
         motiv = fok.citire_esuata() ? fok.motiv() : fconc.motiv();
         return std::nullopt;
@@ -99,6 +107,7 @@ struct rezultat_test {
     stare_test stare = stare_test::necunoscut;
     std::optional<int> puncte{};
     std::optional<Rezultat> judecata{};
+    std::string sha_comisie{}, sha_concurent{};  // of the answers judged, where they were there
 };
 
 // One contestant's judging, test after test: its score file so far, and the reports of the
@@ -186,7 +195,7 @@ std::string judecare_concurent::judeca(std::size_t k, rezultat_test& r, rapoarte
     const platforma::sfarsit_rulare sf = platforma::ruleaza(z.checker, {z.teste[k].id}, sir(l.d), z.limita, [&] {
         if (amanate.are)
             scrie_rapoarte(amanate, dest);
-        r.judecata = judeca_aici(l.d, z.teste[k], motiv_aici);
+        r.judecata = judeca_aici(l.d, z.teste[k], motiv_aici, r.sha_comisie, r.sha_concurent);
     });
     return verifica(k, sf, tinut, comisie, motiv_aici, r, noi);
 }
@@ -230,6 +239,9 @@ std::string judecare_concurent::verifica(std::size_t k, const platforma::sfarsit
     // A judgement here that says otherwise than the report is never hidden.
     if (!motiv_aici.empty())
         return "raspunsurile nu pot fi recitite: " + motiv_aici;
+    // The committee's answer is the one the manifest names, read when judging began.
+    if (k < z.sha_comisie.size() && !z.sha_comisie[k].empty() && r.sha_comisie != z.sha_comisie[k])
+        return "raspunsul comisiei " + afisabil(t.fisier) + " s-a schimbat in timpul judecarii";
     const bool cu_comisie = comisie == platforma::stare_deschidere::deschis;
     const std::optional<Rezultat>& j = r.judecata;
     if (j ? !se_potriveste(r.stare, *j) : r.stare != (cu_comisie ? stare_test::lipsa : stare_test::nejudecat))
@@ -296,6 +308,7 @@ void judecare_concurent::toate()
         c.r.puncte.emplace_back();
         c.r.judecati.emplace_back();
         c.r.motive.emplace_back();
+        c.r.fisiere.push_back({c.citibil ? c.raspunsuri[k].fisier : "", ""});
         // A test that the committee's folder leaves unjudged, or whose answer is misnamed, is
         // not run: the score file stays as it was, the cell says why.
         if (!z.teste[k].motiv.empty()) {
@@ -314,6 +327,7 @@ void judecare_concurent::toate()
         c.r.stari[k] = r.stare;
         c.r.puncte[k] = r.puncte;
         c.r.judecati[k] = r.judecata;
+        c.r.fisiere[k].sha256 = r.sha_concurent;
         if (!e.empty()) {
             if (platforma::intrerupere() != 0)
                 return;

@@ -36,6 +36,9 @@ struct concurs_de_judecat {
     const std::filesystem::path& rezultate;  ///< where each contestant's results folder goes
     const std::string& checker;
     std::chrono::milliseconds limita;  ///< of one checker run
+    /// The SHA-256 of each test's committee answer when judging began: a run that reads other
+    /// bytes is not recorded. Empty, or a test's empty: not checked.
+    const std::vector<std::string>& sha_comisie;
 };
 
 /// A worker's scratch folder, kept from one contestant to the next: the committee's answers are

@@ -18,15 +18,8 @@
 set -euo pipefail
 # The page and the JSON carry the day the contest was judged: one fixed day, for every run.
 export SOURCE_DATE_EPOCH=1766534400
-bin=$(realpath "$1")
-lucru=$(realpath -m "$2")
-src=$(cd "$(dirname "$0")/../.." && pwd)
-rm -rf "$lucru"
-mkdir -p "$lucru"
-cd "$lucru"
-
-esec=0
-greseste() { echo "FAIL: $*"; esec=1; }
+# shellcheck source-path=SCRIPTDIR source=inceput.sh
+source "$(dirname "$0")/inceput.sh"
 
 mkdir comisie
 cp "$src"/examples/comisie/*.out comisie/
@@ -64,7 +57,7 @@ rc=0; ruleaza_judeca r1 1 || rc=$?
 [ "$rc" = 1 ] || greseste "judeca -j 1 exited $rc: $(cat r1.erori)"
 rc=0; ruleaza_judeca r8 8 || rc=$?
 [ "$rc" = 1 ] || greseste "judeca -j 8 exited $rc"
-diff -r r1 r8 > /dev/null || greseste "-j 1 and -j 8 give different results"
+python3 "$src/tests/scripturi/la_fel.py" r1 r8 || greseste "-j 1 and -j 8 give different results"
 [ "$(tr -d '\r' < r1.erori)" = "Probleme (testele lor nu au puncte):
   11.out: nu numeste niciun test cu puncte (1 - 10); nu a fost judecat
   absent: dosarul absent nu exista; toate raspunsurile lipsesc" ] ||
@@ -123,7 +116,7 @@ t7 = c["jumatate"]["teste"][6]
 assert t7["stare"] == "jumatate" and t7["puncte"] == 7 and t7["diferenta"]["pozitie"] == 1, t7
 assert t7["diferenta"]["gasit"] == t7["diferenta"]["asteptat"] + 1000, t7
 assert c["absent"]["teste"][0] == {"id": "1", "puncte": 0, "stare": "lipsa", "diferenta": None, "explicatie": None,
-                                   "motiv": None}
+                                   "motiv": None, "fisier": None, "sha256": None, "linie_punctaj": "0"}
 assert j["data"] == "2025-12-24", j["data"]
 PY
 grep -q '<small>lungimea corecta; intersectia 1 difera: asteptat ' r1/rezultate.html ||
@@ -181,8 +174,9 @@ verifica_eroare "no committee folder" nou1 nicaieri drept
 mkdir goala
 verifica_eroare "an empty committee folder" nou2 goala drept
 [ ! -e nou2 ] || greseste "an empty committee folder: a results folder was written"
+cp -a r1 r1.inainte
 verifica_eroare "an existing results folder" r1 comisie drept
-diff -r r1 r8 > /dev/null || greseste "an existing results folder was changed"
+diff -r r1.inainte r1 > /dev/null || greseste "an existing results folder was changed"
 
 [ "$esec" = 0 ] && echo "judeca agrees with the checker on ${#contestanti[@]} contestants and ${#teste[@]} tests"
 exit "$esec"

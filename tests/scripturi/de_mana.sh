@@ -5,14 +5,8 @@
 #
 #   de_mana.sh <dir of checker> <scratch dir>
 set -euo pipefail
-bin=$(realpath "$1")
-lucru=$(realpath -m "$2")
-src=$(cd "$(dirname "$0")/../.." && pwd)
-rm -rf "$lucru"
-mkdir -p "$lucru"
-cd "$lucru"
-esec=0
-greseste() { echo "FAIL: $*"; esec=1; }
+# shellcheck source-path=SCRIPTDIR source=inceput.sh
+source "$(dirname "$0")/inceput.sh"
 # The block of sh after "By hand, one test at a time".
 awk '/^By hand, one test at a time/ { gasit = 1 } gasit && /^```sh$/ { in_bloc = 1; next }
      in_bloc && /^```$/ { exit } in_bloc' "$src/README.md" > bucla.sh

@@ -213,13 +213,18 @@ for r in 1 2 3 4 5 6 7; do
         rm -f tmp/plin
     fi
     [ "$r" != 7 ] || [ "$rc" = 0 ] || greseste "round 7 exited $rc"
-    python3 - curat r$r r$r.erori "$rc" <<'PY' || greseste "round $r"
+    SCRIPTURI=$src/tests/scripturi python3 - curat r$r r$r.erori "$rc" <<'PY' || greseste "round $r"
 import csv, os, re, sys
+
+sys.path.insert(0, os.environ["SCRIPTURI"])
+from la_fel import fara_manifest
 
 curat, runda, erori, rc = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 gresit = []
 antet = "Probleme (testele lor nu au puncte):"
-linii = open(erori, encoding="utf-8", errors="replace").read().replace("\r", "").splitlines()
+# Warnings change no result (a checker that could not say its version under the limits).
+linii = [l for l in open(erori, encoding="utf-8", errors="replace").read().replace("\r", "").splitlines()
+         if not l.startswith("Atentie: ")]
 probleme = linii[1:] if linii[:1] == [antet] else linii
 teste, elevi, fisiere = set(), set(), []
 for l in probleme:
@@ -284,7 +289,7 @@ if rc == 0:
     for baza, _, nume in os.walk(curat):
         for f in nume:
             rel = os.path.relpath(os.path.join(baza, f), curat)
-            if citeste(runda, rel) != citeste(curat, rel):
+            if fara_manifest(rel, citeste(runda, rel) or b"") != fara_manifest(rel, citeste(curat, rel) or b""):
                 gresit.append(f"exit 0, yet {rel} is not the clean run's")
     if sum(len(n) for _, _, n in os.walk(runda)) != sum(len(n) for _, _, n in os.walk(curat)):
         gresit.append("exit 0, yet the results folder has other files")

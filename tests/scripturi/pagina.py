@@ -86,10 +86,12 @@ class Tabel(html.parser.HTMLParser):
 
     def __init__(self):
         super().__init__()
-        self.randuri, self.in_corp, self.celula = [], False, None
+        self.randuri, self.in_corp, self.celula, self.in_clasament = [], False, None, False
 
     def handle_starttag(self, tag, attrs):
-        if tag == "tbody":
+        if tag == "table":
+            self.in_clasament = ("id", "clasament") in attrs
+        elif tag == "tbody" and self.in_clasament:
             self.in_corp = True
         elif tag == "tr" and self.in_corp:
             self.randuri.append([])

@@ -143,7 +143,7 @@ asteptat='Probleme (testele lor nu au puncte):
   iesirea standard: tabelul nu poate fi scris: Broken pipe'
 [ "$(tr -d '\r' < r-teava.erori)" = "$asteptat" ] || greseste "closed standard output, listed as: $(cat r-teava.erori)"
 "$bin/judeca" comisie concurenti/c01 concurenti/c02 -o r-intreg -q 2> /dev/null || greseste "a clean run failed"
-diff -r r-intreg r-teava > /dev/null || greseste "closed standard output: the results folder is not whole"
+python3 "$src/tests/scripturi/la_fel.py" r-intreg r-teava || greseste "closed standard output: the results folder is not whole"
 fara_resturi "closed standard output"
 
 [ "$esec" = 0 ] && echo "judeca ended cleanly on every signal and every limit"
