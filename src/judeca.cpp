@@ -37,6 +37,7 @@
 #include "rulare.hpp"
 #include "sha256.hpp"
 #include "versiune.hpp"
+#include "statistica.hpp"
 
 using namespace nucleu;
 using namespace concurs;
@@ -415,8 +416,8 @@ int publica(const optiuni_judeca& o, judecata& j)
     // problem of this run alone: the results folder, whole, does not show it.
     if (!o.liniste) {
         const fs::path unde = absolut(j.rezultate);
-        std::string text = tabel(j.teste, r) + "\nRezultate: " + afisabil(sir(unde)) +
-            "\nPagina: " + afisabil(sir(unde / frezultate_html)) + "\n";
+        std::string text = tabel(j.teste, r) + text_raspunsuri_comune(j.teste, r) +
+            "\nRezultate: " + afisabil(sir(unde)) + "\nPagina: " + afisabil(sir(unde / frezultate_html)) + "\n";
         if (schimbari)
             text += "\nFata de " + afisabil(o.fata_de) + ":\n" + text_comparatie(*schimbari, false);
         if (const int e = platforma::scrie_utf8(platforma::canal::iesire, text); e != 0)

@@ -17,6 +17,7 @@
 #include "comparare.hpp"
 #include "manifest.hpp"
 #include "raport.hpp"
+#include "statistica.hpp"
 
 namespace concurs {
 
@@ -263,6 +264,8 @@ td small { display: block; font-size: 0.7em; color: #333; max-width: 12em; }
 td.total { font-weight: bold; white-space: nowrap; }
 p.legenda span { display: inline-block; padding: 0.2em 0.5em; margin: 0 0.5em 0.3em 0; }
 div.probleme { border: 2px solid #a00; padding: 0 1em; margin-bottom: 1em; }
+div.comune { border: 2px solid #a60; padding: 0 1em; margin-bottom: 1em; }
+figure { margin: 1em 0; }
 </style>
 </head>
 <body>
@@ -282,6 +285,7 @@ div.probleme { border: 2px solid #a00; padding: 0 1em; margin-bottom: 1em; }
         out += "<p class=\"avertisment\">Atentie: " + escapat_marcaj(afisabil(av), false) + "</p>\n";
     if (a.fata_de)
         out += html_comparatie(*a.fata_de, a.dosar_vechi);
+    out += html_raspunsuri_comune(teste, c);
     // The legend above the ranking, where a long page is read first.
     out +=
         R"(<p class="legenda"><span class="corect">corect</span><span class="jumatate">jumatate: doar lungimea corecta</span><span class="gresit">gresit</span><span class="lipsa">lipsa: niciun raspuns</span><span class="nejudecat">nejudecat: fara raspunsul comisiei</span><span class="eroare">eroare: testul nu a putut fi judecat</span></p>)"
@@ -316,12 +320,10 @@ div.probleme { border: 2px solid #a00; padding: 0 1em; margin-bottom: 1em; }
         }
         out += "<td class=\"total\">" + std::to_string(r.total()) + " / " + std::to_string(maxim) + "</td></tr>\n";
     }
-    out += "</tbody>\n</table>\n";
+    out += "</tbody>\n</table>\n" + html_statistica(teste, c);
     if (!a.m.judeca.empty())
         out += html_manifest(a.m, teste);
-    out += R"(</body>
-</html>
-)";
+    out += "</body>\n</html>\n";
     return out;
 }
 
@@ -345,7 +347,29 @@ std::string json(const std::vector<std::string>& teste, const std::vector<rezult
     for (std::size_t i = 0; i < teste.size(); ++i)
         out += std::string(i ? "," : "") + "\n    {\"id\": " + sir_json(teste[i]) +
             ", \"maxim\": " + to_string(puncte_test(numar_test(teste[i].c_str()))) + "}";
-    out += "\n  ],\n  \"concurenti\": [";
+    out += "\n  ],\n  \"teste_statistica\": [";
+    const std::vector<statistica_test> st = statistica(teste.size(), c);
+    for (std::size_t i = 0; i < teste.size(); ++i) {
+        out += std::string(i ? "," : "") + "\n    {\"id\": " + sir_json(teste[i]);
+        for (std::size_t s = 0; s < st[i].stari.size(); ++s)
+            out += ", " + sir_json(cuvant(static_cast<stare_test>(s))) + ": " + to_string(st[i].stari[s]);
+        out += "}";
+    }
+    // The answers that several contestants share against the committee's, the most shared first.
+    out += "\n  ],\n  \"raspunsuri_comune\": [";
+    const std::vector<raspuns_comun> rc = raspunsuri_comune(teste.size(), c);
+    for (std::size_t g = 0; g < rc.size(); ++g) {
+        out += std::string(g ? "," : "") + "\n    {\"test\": " + sir_json(teste[rc[g].test]) +
+            ", \"numar\": " + to_string(rc[g].concurenti.size()) + ", \"valori\": " + to_string(rc[g].raspuns.valori) +
+            ", \"inceput\": [";
+        for (std::size_t v = 0; v < rc[g].raspuns.inceput.size(); ++v)
+            out += (v ? ", " : "") + to_string(rc[g].raspuns.inceput[v]);
+        out += "], \"concurenti\": [";
+        for (std::size_t k = 0; k < rc[g].concurenti.size(); ++k)
+            out += (k ? ", " : "") + sir_json(c[rc[g].concurenti[k]].nume);
+        out += "]}";
+    }
+    out += std::string(rc.empty() ? "" : "\n  ") + "],\n  \"concurenti\": [";
     const std::vector<int> l = locuri(c);
     for (std::size_t k = 0; k < c.size(); ++k) {
         const rezultate_concurent& r = c[k];

@@ -70,6 +70,13 @@ enum class stare_test {
 /// with each report the checker can give there.
 stare_test clasifica(std::string_view raport, std::string_view id);
 
+/// The integers of a contestant's answer as the checker reads them, where it is not the committee's.
+struct citit_raspuns {
+    std::uint64_t valori = 0;            ///< how many integers the answer gives
+    std::vector<std::int16_t> inceput;   ///< the first of them, 8 at most
+    std::string amprenta;                ///< the same for the same sequence of integers, different otherwise (a hash of all of them, hex); empty: not recorded
+};
+
 /// One contestant's results, a test a cell, in the order of the tests.
 struct rezultate_concurent {
     std::string nume;  ///< the folder's name, its bytes as they are: every output shows it by `afisabil`
@@ -84,6 +91,8 @@ struct rezultate_concurent {
     /// Each test's answer as judged, for the manifest; empty: none recorded.
     std::vector<fisier_judecat> fisiere = {};
     std::string dosar = {};  ///< the contestant's folder, for the manifest; empty: not recorded
+    /// Per test, what the answer holds where it is judged and not right; empty: none for any test.
+    std::vector<std::optional<citit_raspuns>> citite = {};
     int total() const;
 };
 
@@ -128,14 +137,16 @@ struct antet_pagina {
 
 /// The results as one static page, readable offline and with no script: the ranking, each
 /// test's maximum, a cell a test marked right, half, wrong, missing or not judged, with where
-/// the answer departs, the totals out of 100. The title, the tests' identifiers and the names
-/// are shown by `afisabil`, then escaped for markup.
+/// the answer departs, the totals out of 100; above it the answers that several contestants
+/// share against the committee's, and after it each test's states (statistica.hpp). The title,
+/// the tests' identifiers and the names are shown by `afisabil`, then escaped for markup.
 std::string html(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c,
                  const antet_pagina& a = {});
 
 /// The results for programs, as JSON: every test with its maximum, every contestant in the
 /// order given with its place, total and, per test, the points, the state and where the answer
-/// departs. Every string is as `afisabil` shows it, so the file is UTF-8 whatever the bytes of
+/// departs; each test's states counted, and the answers shared against the committee's.
+/// Every string is as `afisabil` shows it, so the file is UTF-8 whatever the bytes of
 /// the title, the identifiers and the names.
 std::string json(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c,
                  const antet_pagina& a = {});

@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
 """The results page in a real browser: headless Chromium renders judeca's page to a
 screenshot, which must not be blank, and dumps its DOM, whose ranking and totals must be the
-CSV's.
+CSV's and whose count of each test's states the JSON's; its charts must be well-formed SVG,
+each with a title and a description.
 
     pagina.py <chromium> <results dir> <scratch dir>
 
 Exits 77 (skipped) when the browser is not installed."""
 import csv
 import html.parser
+import json
 import os
 import shutil
 import struct
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
 import zlib
 
 chromium, rezultate, lucru = sys.argv[1:4]
@@ -82,24 +85,24 @@ if len(culori) < 5:
 
 
 class Tabel(html.parser.HTMLParser):
-    """The rows of the ranking table: place, name, cells, total."""
+    """The rows of the table `id` (the ranking): place, name, cells, total."""
 
-    def __init__(self):
+    def __init__(self, id="clasament"):
         super().__init__()
-        self.randuri, self.in_corp, self.celula, self.in_clasament = [], False, None, False
+        self.randuri, self.in_corp, self.celula, self.id, self.in_tabel = [], False, None, id, False
 
     def handle_starttag(self, tag, attrs):
         if tag == "table":
-            self.in_clasament = ("id", "clasament") in attrs
-        elif tag == "tbody" and self.in_clasament:
+            self.in_tabel = dict(attrs).get("id") == self.id
+        elif tag == "tbody" and self.in_tabel:
             self.in_corp = True
         elif tag == "tr" and self.in_corp:
             self.randuri.append([])
-        elif tag == "td" and self.in_corp:
+        elif tag in ("td", "th") and self.in_corp:
             self.celula = ""
 
     def handle_endtag(self, tag):
-        if tag == "td" and self.celula is not None:
+        if tag in ("td", "th") and self.celula is not None:
             self.randuri[-1].append(self.celula)
             self.celula = None
         elif tag == "tbody":
@@ -129,6 +132,38 @@ for i in range(1, len(locuri)):
     if locuri[i] != (locuri[i - 1] if egal else i + 1):
         print(f"FAIL: place {locuri[i]} on row {i + 1}")
         esec = 1
+
+# Each test's states, counted on the page as in the JSON's cells and in its own count.
+with open(os.path.join(rezultate, "rezultate.json"), encoding="utf-8") as f:
+    j = json.load(f)
+stari = ["corect", "jumatate", "gresit", "lipsa", "nejudecat", "eroare"]
+s = Tabel("teste-statistica")
+s.feed(dom)
+pe_pagina = [[r[0]] + [int(x) for x in r[1:]] for r in s.randuri]
+din_celule = [[t["id"]] + [sum(c["teste"][i]["stare"] == x for c in j["concurenti"]) for x in stari]
+              for i, t in enumerate(j["teste"])]
+din_numarare = [[t["id"]] + [t[x] for x in stari] for t in j.get("teste_statistica", [])]
+if not pe_pagina or pe_pagina != din_celule or din_numarare != din_celule:
+    print(f"FAIL: the states per test: page {pe_pagina}, JSON cells {din_celule}, JSON count {din_numarare}")
+    esec = 1
+
+# The charts: well-formed SVG in the page as written, each named and described, and in the DOM.
+SVG = "{http://www.w3.org/2000/svg}"
+scris = open(os.path.join(rezultate, "rezultate.html"), encoding="utf-8").read()
+grafice = [scris[i:scris.index("</svg>", i) + 6] for i in range(len(scris)) if scris.startswith("<svg", i)]
+for g in grafice:
+    try:
+        e = ET.fromstring(g)
+        if e.find(SVG + "title") is None or not e.find(SVG + "desc").text or not e.findall(SVG + "rect"):
+            print(f"FAIL: a chart without a title, a description or a shape: {g[:200]}")
+            esec = 1
+    except ET.ParseError as x:
+        print(f"FAIL: a chart is not well-formed SVG: {x}")
+        esec = 1
+if len(grafice) != 2 or dom.count("<svg") != 2:
+    print(f"FAIL: {len(grafice)} charts written, {dom.count('<svg')} in the browser's DOM, not 2")
+    esec = 1
 if not esec:
-    print(f"the page renders ({len(culori)} colours) and ranks {len(gasit)} contestants as the CSV")
+    print(f"the page renders ({len(culori)} colours), ranks {len(gasit)} contestants as the CSV, counts "
+          f"{len(pe_pagina)} tests' states as the JSON and draws {len(grafice)} charts")
 sys.exit(esec)
