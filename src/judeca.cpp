@@ -31,6 +31,7 @@
 #include "codare.hpp"
 #include "concurs.hpp"
 #include "dosare.hpp"
+#include "fisa.hpp"
 #include "iesiri.hpp"
 #include "platforma.hpp"
 #include "potrivire.hpp"
@@ -392,6 +393,21 @@ int publica(const optiuni_judeca& o, judecata& j)
         schimbari = compara(*j.vechi, publicata_acum(j.teste, r, antet));
         antet.fata_de = &*schimbari;
         antet.dosar_vechi = o.fata_de;
+    }
+    // Each contestant's sheet in its results folder, before the pages that lead to it.
+    const std::vector<loc> locuri = clasament(r);
+    for (const loc& l : locuri) {
+        if (platforma::intrerupere() != 0)
+            break;
+        const concurent& x = j.c[l.index];
+        if (r[l.index].rapoarte.empty())
+            continue;
+        if (std::string e = scrie_fisier(j.dosare / x.nume / cale(ffisa), fisa(j.teste, r[l.index], l.pozitie, antet));
+            !e.empty()) {
+            const std::string p = afisabil(x.r.nume) + ": fisa " + e;
+            j.probleme += "  " + p + "\n";
+            antet.probleme.push_back(p);
+        }
     }
     for (const auto& [nume, text] : {std::pair{frezultate_csv, csv(j.teste, r)},
                                      {frezultate_json, json(j.teste, r, antet)},

@@ -11,6 +11,7 @@
 #endif
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 
 #include "codare.hpp"
@@ -83,6 +84,28 @@ const Rezultat* judecata(const rezultate_concurent& r, std::size_t i)
 std::string motiv(const rezultate_concurent& r, std::size_t i) { return i < r.motive.size() ? r.motive[i] : ""; }
 
 }  // namespace
+
+std::string explicatie(const rezultate_concurent& r, std::size_t i)
+{
+    const Rezultat* j = judecata(r, i);
+    return afisabil(j ? (j->verdict != Outcome::Correct ? explica(*j, limba::romana) : "") : motiv(r, i));
+}
+
+std::string legatura_fisa(std::string_view nume)
+{
+    static const char cifre[] = "0123456789ABCDEF";
+    std::string out = std::string(dosar_concurenti) + "/";
+    for (const char ch : nume) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (std::isalnum(b) && b < 0x80)
+            out += ch;
+        else if (ch == '-' || ch == '.' || ch == '_' || ch == '~')
+            out += ch;
+        else
+            out += {'%', cifre[b >> 4], cifre[b & 15]};
+    }
+    return out + "/" + ffisa;
+}
 
 const char* cuvant(stare_test s)
 {
@@ -302,16 +325,18 @@ figure { margin: 1em 0; }
     out += "<th>" + std::to_string(maxim) + "</th></tr>\n</thead>\n<tbody>\n";
     for (const loc& l : clasament(c)) {
         const rezultate_concurent& r = c[l.index];
-        out += "<tr><td class=\"loc\">" + std::to_string(l.pozitie) + "</td><td class=\"nume\">" +
-            escapat_marcaj(afisabil(r.nume), false) + "</td>";
+        out += "<tr><td class=\"loc\">" + std::to_string(l.pozitie) + "</td><td class=\"nume\">";
+        // Each name leads to the contestant's sheet, where it has one.
+        if (r.rapoarte.empty())
+            out += escapat_marcaj(afisabil(r.nume), false) + "</td>";
+        else
+            out += "<a href=\"" + legatura_fisa(r.nume) + "\">" + escapat_marcaj(afisabil(r.nume), false) + "</a></td>";
         for (std::size_t i = 0; i < r.stari.size(); ++i) {
             const char* s = cuvant(r.stari[i]);
             // A test with no score line shows a dash, so that no cell is empty.
             const std::string p = r.puncte[i] ? std::to_string(*r.puncte[i]) : "\u2014";
             // What the answer got wrong, where it departs, beside the points.
-            const Rezultat* j = judecata(r, i);
-            const std::string de_ce = escapat_marcaj(
-                afisabil(j ? (j->verdict != Outcome::Correct ? explica(*j, limba::romana) : "") : motiv(r, i)), false);
+            const std::string de_ce = escapat_marcaj(explicatie(r, i), false);
             out +=
                 "<td class=\"" + std::string(s) + "\" title=\"" + s + (de_ce.empty() ? "" : ": " + de_ce) + "\">" + p;
             if (!de_ce.empty())

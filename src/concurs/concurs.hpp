@@ -56,6 +56,16 @@ inline constexpr const char* ajutor_judeca =
     "Iesire: 0 totul judecat; 1 o problema listata (testele ei nu au puncte); 2 eroare de\n"
     "utilizare sau de pregatire (nu se scrie nimic).\n";
 
+/// What a results folder holds: the three results files, each contestant's folder in
+/// `dosar_concurenti`, and, until the run that writes it has ended, `fneterminat`.
+inline constexpr const char* frezultate_csv = "rezultate.csv";
+inline constexpr const char* frezultate_json = "rezultate.json";
+inline constexpr const char* frezultate_html = "rezultate.html";
+/// Each contestant's sheet, in its folder under `dosar_concurenti`; the page's links name it too.
+inline constexpr const char* ffisa = "fisa.html";
+inline constexpr const char* dosar_concurenti = "concurenti";
+inline constexpr const char* fneterminat = "NETERMINAT.txt";
+
 /// What one checker run gave a contestant on one test, read from its report.
 enum class stare_test {
     corect,      ///< the right path: full points
@@ -91,6 +101,9 @@ struct rezultate_concurent {
     /// Each test's answer as judged, for the manifest; empty: none recorded.
     std::vector<fisier_judecat> fisiere = {};
     std::string dosar = {};  ///< the contestant's folder, for the manifest; empty: not recorded
+    /// Each test's report as the checker wrote it on standard output (code page 437), for the
+    /// contestant's sheet; empty where the test has no score. Empty: none for any test.
+    std::vector<std::string> rapoarte = {};
     /// Per test, what the answer holds where it is judged and not right; empty: none for any test.
     std::vector<std::optional<citit_raspuns>> citite = {};
     int total() const;
@@ -98,6 +111,14 @@ struct rezultate_concurent {
 
 /// Whether the judgement `r` made in judeca says what the checker's report `s` said.
 bool se_potriveste(stare_test s, const Rezultat& r);
+
+/// What a cell says of test `i` of `r` beside its points: where the answer departs from the
+/// committee's, or why the test has no score; empty for a right answer. As `afisabil` shows it.
+std::string explicatie(const rezultate_concurent& r, std::size_t i);
+
+/// Where the page of the ranking finds the sheet of the contestant named `nume` (its results
+/// folder's name): a relative URL, every byte but the unreserved ones percent-encoded.
+std::string legatura_fisa(std::string_view nume);
 
 /// The words of each state, for the page, the JSON and the legend: "corect", "lipsa"...
 const char* cuvant(stare_test s);

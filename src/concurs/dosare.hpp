@@ -9,20 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "concurs.hpp"
+
 #include "potrivire.hpp"
 
 namespace concurs {
 
 // The core's names (the outcome, the points, the texts) are this library's words too.
 using namespace nucleu;
-
-/// What a results folder holds: the three results files, each contestant's folder in
-/// `dosar_concurenti`, and, until the run that writes it has ended, `fneterminat`.
-inline constexpr const char* frezultate_csv = "rezultate.csv";
-inline constexpr const char* frezultate_json = "rezultate.json";
-inline constexpr const char* frezultate_html = "rezultate.html";
-inline constexpr const char* dosar_concurenti = "concurenti";
-inline constexpr const char* fneterminat = "NETERMINAT.txt";
 
 /// A path from UTF-8 text, as the platform layer takes it (a narrow string alone would be read,
 /// on Windows, in the ANSI code page).

@@ -271,6 +271,7 @@ void judecare_concurent::esuat(std::size_t k, const std::string& e)
     c.r.puncte[k].reset();
     c.r.judecati[k].reset();
     c.r.motive[k] = e;
+    c.r.rapoarte[k].clear();
 }
 
 // The reports of the test before, once written: a test whose reports could not be written has
@@ -309,6 +310,7 @@ void judecare_concurent::toate()
         c.r.judecati.emplace_back();
         c.r.motive.emplace_back();
         c.r.fisiere.push_back({c.citibil ? c.raspunsuri[k].fisier : "", ""});
+        c.r.rapoarte.emplace_back();
         // A test that the committee's folder leaves unjudged, or whose answer is misnamed, is
         // not run: the score file stays as it was, the cell says why.
         if (!z.teste[k].motiv.empty()) {
@@ -332,6 +334,8 @@ void judecare_concurent::toate()
             if (platforma::intrerupere() != 0)
                 return;
             esuat(k, e);
+        } else {
+            c.r.rapoarte[k] = noi.raport;
         }
         incheie(&noi);
         amanate = std::move(noi);

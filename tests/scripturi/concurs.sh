@@ -84,6 +84,48 @@ for c in "${contestanti[@]}"; do
         cmp -s "$m/$f" "r1/concurenti/$c/$f" || greseste "$c: $f differs from the checker's own run"
     done
 done
+# Each contestant's sheet, linked from the ranking: the checker's own reports (those just run by
+# hand, as UTF-8), the points of each test and the SHA-256 of each answer judged.
+python3 - r1 "$lucru/mana" <<'PY' || greseste "the contestants' sheets are not what the checker wrote"
+import hashlib, html.parser, json, os, sys, urllib.parse
+r, mana = sys.argv[1], sys.argv[2]
+class Pagina(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.legaturi, self.rapoarte, self.in_pre = [], [], False
+    def handle_starttag(self, tag, attrs):
+        if tag == "a":
+            self.legaturi.append(dict(attrs)["href"])
+        elif tag == "pre":
+            self.in_pre = True
+            self.rapoarte.append("")
+    def handle_endtag(self, tag):
+        self.in_pre = self.in_pre and tag != "pre"
+    def handle_data(self, data):
+        if self.in_pre:
+            self.rapoarte[-1] += data
+def citeste(p):
+    x = Pagina()
+    x.feed(open(p, encoding="utf-8").read())
+    return x
+j = json.load(open(os.path.join(r, "rezultate.json"), encoding="utf-8"))
+fise = [l for l in citeste(os.path.join(r, "rezultate.html")).legaturi if l.endswith("/fisa.html")]
+assert len(fise) == len(j["concurenti"]), fise
+for c, l in zip(sorted(j["concurenti"], key=lambda c: (c["loc"], c["nume"].encode())), fise):
+    assert urllib.parse.unquote(l) == f"concurenti/{c['nume']}/fisa.html", (l, c["nume"])
+    p = os.path.join(r, urllib.parse.unquote(l))
+    f = citeste(p)
+    text = open(p, encoding="utf-8").read()
+    judecate = [t for t in c["teste"] if t["puncte"] is not None]
+    asteptat = [open(os.path.join(mana, c["nume"], t["id"] + ".txt"), "rb").read().decode("cp437").replace("\r", "")
+                for t in judecate]
+    assert f.rapoarte == asteptat, (c["nume"], f.rapoarte[:1], asteptat[:1])
+    for t in c["teste"]:
+        if t["sha256"]:
+            assert t["sha256"] in text, (c["nume"], t)
+        if t["puncte"] is not None:
+            assert f"{t['puncte']} / " in text, (c["nume"], t)
+PY
 # The reports past the header, against the golden cases' (the texts live there and in the code).
 la_fel_ca() { cmp -s <(tail -n +3 "$1") <(tail -n +3 "$src/tests/cazuri/$2/expected/stdout"); }
 la_fel_ca "r1/concurenti/Ștefan Țânțăreanu/9.txt" concurent_lipsa || greseste "test 9 without an answer"
@@ -121,8 +163,8 @@ assert j["data"] == "2025-12-24", j["data"]
 PY
 grep -q '<small>lungimea corecta; intersectia 1 difera: asteptat ' r1/rezultate.html ||
     greseste "the page does not say where the half-right answer departs"
-grep -q '<td class="nume">&lt;b&gt;&amp;x</td>' r1/rezultate.html || greseste "the page does not escape <b>&x"
-grep -q '<td class="nume">Ion, &quot;Popescu&quot;</td>' r1/rezultate.html || greseste "the page does not escape the quotes"
+grep -q '<td class="nume"><a href="concurenti/%3Cb%3E%26x/fisa.html">&lt;b&gt;&amp;x</a></td>' r1/rezultate.html || greseste "the page does not escape <b>&x"
+grep -q '>Ion, &quot;Popescu&quot;</a></td>' r1/rezultate.html || greseste "the page does not escape the quotes"
 grep -q 'Ștefan Țânțăreanu' r1/rezultate.html || greseste "the page lost the diacritics"
 grep -q 'rezultate.html' r1.iesire || greseste "judeca does not say where the page is"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Whether two results folders hold the same results: the same files with the same bytes, but
-rezultate.json and rezultate.html compared without what tells one run from another (the
+rezultate.json, rezultate.html and the sheets compared without what tells one run from another (the
 manifest: the time, the command line, the paths, the checker's program) and with each
 contestant's folder left out. Prints the first file that differs; exit 0 when none does.
 
@@ -22,6 +22,8 @@ def fara_manifest(rel, date):
         return json.dumps(j, sort_keys=True).encode()
     if rel == "rezultate.html":
         return re.sub(rb'<section id="manifest">.*?</section>\n', b"", date, flags=re.S)
+    if os.path.basename(rel) == "fisa.html":
+        return re.sub(rb"<p>Judecat la .*?</p>\n", b"", date)
     return date
 
 
