@@ -39,12 +39,14 @@ optiuni_judeca citeste_optiuni(const std::vector<std::string_view>& argumente);
 /// The line that says how judeca is called, after a usage error.
 inline constexpr const char* utilizare_judeca =
     "Utilizare: judeca DOSAR_COMISIE DOSAR_CONCURENT... [-o DOSAR_REZULTATE] [-j FIRE] "
-    "[-t SECUNDE] [-q] [--titlu TEXT] [--checker CHECKER]\n";
+    "[-t SECUNDE] [-q] [--titlu TEXT] [--checker CHECKER] [--fata-de DOSAR_VECHI]\n"
+    "       judeca --verifica DOSAR_REZULTATE [-j FIRE] [--checker CHECKER]\n";
 
 /// What judeca's --help shows, in Romanian, before the line that says where to read more.
 inline constexpr const char* ajutor_judeca =
     "Utilizare: judeca DOSAR_COMISIE DOSAR_CONCURENT... [-o DOSAR_REZULTATE] [-j FIRE]\n"
-    "              [-t SECUNDE] [-q] [--titlu TEXT] [--checker CHECKER]\n"
+    "              [-t SECUNDE] [-q] [--titlu TEXT] [--checker CHECKER] [--fata-de DOSAR_VECHI]\n"
+    "       judeca --verifica DOSAR_REZULTATE [-j FIRE] [--checker CHECKER]\n"
     "\n"
     "Judeca un concurs intreg: fiecare test ID.out din dosarul comisiei, pentru fiecare dosar\n"
     "de concurent, prin rularea checker-ului intr-un dosar de lucru al sau. Un dosar care nu are\n"
@@ -53,6 +55,10 @@ inline constexpr const char* ajutor_judeca =
     "rezultate.json, rezultate.html si, in concurenti/, punctaj.txt si rapoartele fiecarui\n"
     "concurent. -j: concurenti deodata (implicit unul pe nucleu). -t: limita de timp a unei\n"
     "rulari (implicit 10 s). -q: nimic la iesirea standard. --titlu: titlul paginii.\n"
+    "rezultate.json are un manifest: amprenta SHA-256 a fiecarui fisier judecat, versiunile,\n"
+    "momentul si comanda. --fata-de: spune ce s-a schimbat fata de o judecare veche (cine, cat,\n"
+    "de ce). --verifica: judeca din nou fisierele din manifest si spune ce difera (iesire 0\n"
+    "nimic, 1 ceva, 2 fara manifest sau neterminat).\n"
     "Iesire: 0 totul judecat; 1 o problema listata (testele ei nu au puncte); 2 eroare de\n"
     "utilizare sau de pregatire (nu se scrie nimic).\n";
 

@@ -419,6 +419,8 @@ struct caz_optiuni {
     unsigned secunde = 10;
     std::string titlu = "";
     bool liniste = false;
+    std::string verifica = "";
+    std::string fata_de = "";
 };
 
 // clang-format off
@@ -437,6 +439,14 @@ const caz_optiuni cazuri_optiuni[] = {
     {"titlu_fara_valoare", {"com", "ana", "--titlu"}, "Optiunea --titlu cere o valoare.", "", {}, "", 0},
     {"t_fractie", {"com", "ana", "-t", "1.5"}, "-t cere un numar de secunde, de la 1 la 86400: 1.5", "", {}, "", 0},
     {"necunoscuta", {"com", "ana", "-x"}, "Optiune necunoscuta: -x", "", {}, "", 0},
+    {"fata_de", {"com", "ana", "--fata-de", "vechi", "-o", "nou"}, "", "com", {"ana"}, "nou", 0, 10, "", false, "", "vechi"},
+    {"verifica", {"--verifica", "rez", "-j", "2"}, "", "", {}, "rezultate", 2, 10, "", false, "rez"},
+    {"verifica_cu_dosare", {"--verifica", "rez", "com", "ana"},
+     "--verifica nu se da impreuna cu dosare de judecat, -o, --titlu sau --fata-de.", "", {}, "", 0},
+    {"verifica_si_fata_de", {"--verifica", "rez", "--fata-de", "vechi"},
+     "--verifica nu se da impreuna cu dosare de judecat, -o, --titlu sau --fata-de.", "", {}, "", 0},
+    {"verifica_cu_o", {"--verifica", "rez", "-o", "alt"},
+     "--verifica nu se da impreuna cu dosare de judecat, -o, --titlu sau --fata-de.", "", {}, "", 0},
 };
 // clang-format on
 
@@ -455,6 +465,8 @@ TEST_P(Optiuni, Citite)
         EXPECT_EQ(o.secunde, c.secunde);
         EXPECT_EQ(o.titlu, c.titlu);
         EXPECT_EQ(o.liniste, c.liniste);
+        EXPECT_EQ(o.verifica, c.verifica);
+        EXPECT_EQ(o.fata_de, c.fata_de);
     }
 }
 
