@@ -242,21 +242,21 @@ std::vector<loc> clasament(const std::vector<rezultate_concurent>& c)
 
 std::string csv(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c)
 {
-    std::string out = "concurent";
+    // U+FEFF, the byte-order mark, is EF BB BF in UTF-8.
+    std::string out = "\uFEFFconcurent";
     for (const std::string& t : teste) {
         out += ',';
         out += camp_csv(t, false);
     }
     out += ",total,loc\r\n";
-    const std::vector<int> l = locuri(c);
-    for (std::size_t k = 0; k < c.size(); ++k) {
-        const rezultate_concurent& r = c[k];
+    for (const loc& l : clasament(c)) {
+        const rezultate_concurent& r = c[l.index];
         out += camp_csv(r.nume, true);
         for (std::size_t i = 0; i < r.puncte.size(); ++i) {
             out += ',';
             out += r.stari[i] == stare_test::lipsa && r.puncte[i] ? "-" : celula_puncte(r.puncte[i]);
         }
-        out += ',' + std::to_string(r.total()) + ',' + std::to_string(l[k]) + "\r\n";
+        out += ',' + std::to_string(r.total()) + ',' + std::to_string(l.pozitie) + "\r\n";
     }
     return out;
 }
@@ -266,6 +266,10 @@ std::string html(const std::vector<std::string>& teste, const std::vector<rezult
 {
     const std::string titlu =
         a.titlu.empty() ? "Clasament" : escapat_marcaj(afisabil(a.titlu), false) + " \u2014 clasament";
+    // The header rows stay in view while the ranking scrolls, the second below the first, whose
+    // height is fixed by its line height; the cells' borders are their own (not collapsed), so
+    // that they move with them. On paper: A4 landscape, the header on every page, no row split,
+    // and where an answer departs left to the screen, as it would take several lines a row.
     std::string out = R"(<!DOCTYPE html>
 <html lang="ro">
 <head>
@@ -274,8 +278,10 @@ std::string html(const std::vector<std::string>& teste, const std::vector<rezult
         titlu + R"(</title>
 <style>
 body { font-family: sans-serif; margin: 2em; }
-table { border-collapse: collapse; }
-th, td { border: 1px solid #999; padding: 0.3em 0.6em; text-align: center; }
+table { border-collapse: separate; border-spacing: 0; }
+th, td { border: solid #999; border-width: 0 1px 1px 0; padding: 0.3em 0.6em; text-align: center; }
+th:first-child, td:first-child { border-left-width: 1px; }
+thead tr:first-child th { border-top-width: 1px; }
 td.nume { text-align: left; }
 tr.maxim th { font-weight: normal; color: #555; }
 td small { display: block; font-size: 0.7em; color: #333; max-width: 12em; }
@@ -289,6 +295,20 @@ p.legenda span { display: inline-block; padding: 0.2em 0.5em; margin: 0 0.5em 0.
 div.probleme { border: 2px solid #a00; padding: 0 1em; margin-bottom: 1em; }
 div.comune { border: 2px solid #a60; padding: 0 1em; margin-bottom: 1em; }
 figure { margin: 1em 0; }
+thead th { position: sticky; top: 0; background: #fff; line-height: 1.2; white-space: nowrap; }
+tr.maxim th { top: calc(1.8em + 2px); }
+@page { size: A4 landscape; margin: 8mm; }
+@media print {
+body { font-size: 8pt; margin: 0; }
+h1 { font-size: 1.5em; margin: 0 0 0.3em; }
+thead { display: table-header-group; }
+thead th { position: static; }
+tr { break-inside: avoid; page-break-inside: avoid; }
+th, td { padding: 0.15em 0.3em; }
+td, p.legenda span { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+a { color: inherit; text-decoration: none; }
+td.gresit small, td.jumatate small { display: none; }
+}
 </style>
 </head>
 <body>

@@ -137,13 +137,15 @@ struct loc {
 };
 std::vector<loc> clasament(const std::vector<rezultate_concurent>& c);
 
-/// One row per contestant, in the order given: the name, the points of each test (`-` for a
-/// missing answer, empty where no score line was written: not judged, or a problem), the
-/// total and the place. A name or a test's identifier is written as `afisabil` shows it, so no
-/// control byte is written; one that holds a comma, a semicolon, a tab, a quote or a line end
-/// is quoted, so that it stays one cell whatever separator a spreadsheet reads it with, and one
-/// that a spreadsheet would take for a formula (it begins with = + - @, a tab or a carriage
-/// return) is quoted after a leading apostrophe. CR LF line ends.
+/// The results for spreadsheets: UTF-8 after a byte-order mark, without which LibreOffice and
+/// Excel take it for the machine's code page. One row per contestant, by place as `clasament`
+/// ranks them (equal places by name): the name, the points of each test (`-` for a missing
+/// answer, empty where no score line was written: not judged, or a problem), the total and the
+/// place. A name or a test's identifier is written as `afisabil` shows it, so no control byte
+/// is written; one that holds a comma, a semicolon, a tab, a quote or a line end is quoted, so
+/// that it stays one cell whatever separator a spreadsheet reads it with, and one that a
+/// spreadsheet would take for a formula (it begins with = + - @, a tab or a carriage return) is
+/// quoted after a leading apostrophe. CR LF line ends.
 std::string csv(const std::vector<std::string>& teste, const std::vector<rezultate_concurent>& c);
 
 /// What the page shows above the ranking.

@@ -85,7 +85,7 @@ grep -q '^  inauntru: dosarul .* este in dosarul comisiei; toate raspunsurile li
     greseste "the folder inside the committee's is not listed"
 [ "$(rand r legatura,)" = "legatura,$gol" ] || greseste "the link scored: $(rand r legatura,)"
 [ "$(rand r inauntru,)" = "inauntru,$gol" ] || greseste "the folder inside the committee's scored"
-[ "$(tr -d '\r' < r/rezultate.csv | head -1)" = "concurent,1,2,3,4,5,6,7,8,9,10,total,loc" ] ||
+[ "$(tr -d '\r' < r/rezultate.csv | head -1)" = $'\xef\xbb\xbf'"concurent,1,2,3,4,5,6,7,8,9,10,total,loc" ] ||
     greseste "a contestant named rezultate.csv clobbered it"
 grep -q '<!DOCTYPE html>' r/rezultate.html || greseste "a contestant named rezultate.html clobbered it"
 [ "$(rand r rezultate.csv,)" = "rezultate.csv,$plin" ] || greseste "rezultate.csv the contestant"

@@ -20,6 +20,8 @@ set -euo pipefail
 export SOURCE_DATE_EPOCH=1766534400
 # shellcheck source-path=SCRIPTDIR source=inceput.sh
 source "$(dirname "$0")/inceput.sh"
+# What the CSV begins with, for spreadsheets to read it as UTF-8.
+bom=$'\xef\xbb\xbf'
 
 mkdir comisie
 cp "$src"/examples/comisie/*.out comisie/
@@ -134,16 +136,16 @@ la_fel_ca "r1/concurenti/Ștefan Țânțăreanu/10.txt" concurent_lipsa || grese
 LC_ALL=C grep -q $'\xcd' r1/concurenti/jumatate/7.txt || greseste "the report is not code page 437"
 grep -q '═' r1/concurenti/jumatate/7.utf8.txt || greseste "the UTF-8 copy has no ═"
 
-# The CSV, one row per contestant in the order given, names quoted where they must be, "-" for
-# a missing answer, the total and the place.
-asteptat='concurent,1,2,3,4,5,6,7,8,9,10,total,loc
+# The CSV after its byte-order mark, one row per contestant by place (equal places by name),
+# names quoted where they must be, "-" for a missing answer, the total and the place.
+asteptat=$bom'concurent,1,2,3,4,5,6,7,8,9,10,total,loc
 drept,2,4,6,6,8,10,14,14,16,20,100,1
+Ștefan Țânțăreanu,2,4,6,6,8,10,14,14,-,-,64,2
 jumatate,1,2,3,3,4,5,7,7,8,10,50,3
-gresit,0,0,0,0,0,0,0,0,0,0,0,6
 "Ion, ""Popescu""",-,-,-,-,-,-,14,-,-,-,14,4
 <b>&x,0,0,0,3,-,-,-,-,-,-,3,5
-Ștefan Țânțăreanu,2,4,6,6,8,10,14,14,-,-,64,2
-absent,-,-,-,-,-,-,-,-,-,-,0,6'
+absent,-,-,-,-,-,-,-,-,-,-,0,6
+gresit,0,0,0,0,0,0,0,0,0,0,0,6'
 [ "$(tr -d '\r' < r1/rezultate.csv)" = "$asteptat" ] || { greseste "rezultate.csv:"; cat r1/rezultate.csv; }
 # The JSON for programs: every contestant, its place, and where a half-right answer departs (the
 # first intersection, which the fixture moved by 1000), the same the page shows in its cell.
@@ -177,7 +179,7 @@ cp -r drept toti/ana.out
 rc=0
 "$bin/judeca" comisie10 toti/ -o r-toti -q > toti.iesire 2> toti.erori || rc=$?
 [ "$rc" = 0 ] && [ ! -s toti.iesire ] || greseste "a folder of contestants: exit $rc, $(cat toti.iesire toti.erori)"
-[ "$(tr -d '\r' < r-toti/rezultate.csv | cut -d, -f1,12 | paste -sd' ')" = "concurent,total ana.out,100 drept,100 gresit,0" ] ||
+[ "$(tr -d '\r' < r-toti/rezultate.csv | cut -d, -f1,12 | paste -sd' ')" = "${bom}concurent,total ana.out,100 drept,100 gresit,0" ] ||
     greseste "a folder of contestants: $(cat r-toti/rezultate.csv)"
 
 # Two runs at once into one new results folder: one has it, the other stops with exit 2 and
@@ -193,7 +195,7 @@ for i in $(seq 12); do
     wait
     [ "$(sort drept.rc gresit.rc | paste -sd' ')" = "0 2" ] ||
         { greseste "two runs into one results folder, round $i: exit $(cat drept.rc) and $(cat gresit.rc)"; break; }
-    [ "$(tr -d '\r' < r-doi/rezultate.csv | cut -d, -f1 | paste -sd' ')" = "concurent $(grep -l 0 drept.rc gresit.rc | cut -d. -f1)" ] ||
+    [ "$(tr -d '\r' < r-doi/rezultate.csv | cut -d, -f1 | paste -sd' ')" = "${bom}concurent $(grep -l 0 drept.rc gresit.rc | cut -d. -f1)" ] ||
         { greseste "two runs into one results folder, round $i: $(cat r-doi/rezultate.csv)"; break; }
 done
 

@@ -261,12 +261,15 @@ elif not os.path.exists(os.path.join(runda, "rezultate.csv")):
     gresit.append("no rezultate.csv, and it is not listed")
 else:
     primit = tabel(runda)
-    if primit[0] != asteptat[0] or [x[0] for x in primit] != [x[0] for x in asteptat]:
+    # The rows by place: a listed test moves its contestant, so rows are matched by name.
+    randuri = {x[0]: x for x in primit[1:]}
+    if primit[0] != asteptat[0] or sorted(x[0] for x in primit) != sorted(x[0] for x in asteptat):
         gresit.append("the CSV has other rows or columns")
     else:
         # Columns: the name, a test each, the total, the place; "-" a missing answer (0 points).
         ids = asteptat[0][1:-2]
-        for a, p in zip(asteptat[1:], primit[1:]):
+        for a in asteptat[1:]:
+            p = randuri[a[0]]
             e = a[0]
             for k, id in enumerate(ids, 1):
                 if (e, id) in teste:

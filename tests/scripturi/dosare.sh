@@ -28,6 +28,8 @@ export TMPDIR="$lucru/tmp"
 
 esec=0
 greseste() { echo "FAIL: $*"; esec=1; }
+# What the CSV begins with, for spreadsheets to read it as UTF-8.
+bom=$'\xef\xbb\xbf'
 # The CSV row of a contestant, without its place and the line end.
 rand() { tr -d '\r' < "$1/rezultate.csv" | grep -F -- "$2" | head -1 | sed 's/,[0-9]*$//'; }
 # judeca's exit and problems: <results dir> <expected exit> <expected stderr> <judeca args...>
@@ -73,7 +75,7 @@ faceti_comisie doua 'cp 1.out 01.out; cp 3.out 3.OUT'
 judeca_da r-doua 1 "$antet
   testul 1: comisia are mai multe raspunsuri pentru el: 01.out si 1.out; testul nu a fost judecat
   testul 3: comisia are mai multe raspunsuri pentru el: 3.OUT si 3.out; testul nu a fost judecat" c-doua concurenti/drept
-[ "$(tr -d '\r' < r-doua/rezultate.csv | head -1)" = "concurent,1,2,3,4,5,6,7,8,9,10,total,loc" ] ||
+[ "$(tr -d '\r' < r-doua/rezultate.csv | head -1)" = "${bom}concurent,1,2,3,4,5,6,7,8,9,10,total,loc" ] ||
     greseste "two answers for one test: the columns are $(head -1 r-doua/rezultate.csv)"
 [ "$(rand r-doua drept,)" = "drept,,4,,6,8,10,14,14,16,20,92" ] || greseste "two answers for one test: $(rand r-doua drept,)"
 
@@ -104,7 +106,7 @@ rm k/1.out
 # A .git beside them is no contestant.
 mkdir -p k/.git/objects
 judeca_da r-k2 0 "" comisie k/
-[ "$(tr -d '\r' < r-k2/rezultate.csv | cut -d, -f1 | paste -sd' ')" = "concurent ana ion" ] ||
+[ "$(tr -d '\r' < r-k2/rezultate.csv | cut -d, -f1 | paste -sd' ')" = "${bom}concurent ana ion" ] ||
     greseste "a .git among the contestants: $(cat r-k2/rezultate.csv)"
 
 # Named contestants are who they are, whatever their folders hold; misnamed answers are listed.
@@ -134,7 +136,7 @@ judeca_da r-numiti 1 "$antet
   gresit_numit, testul 7: gasit 07.out; raspunsul trebuie numit 7.out; testul nu a fost judecat
   gresit_numit, testul 8: gasit 08.out; raspunsul trebuie numit 8.out; testul nu a fost judecat
   gresit_numit, testul 9: gasit 09.out; raspunsul trebuie numit 9.out; testul nu a fost judecat" comisie maria gresit_numit concurenti/drept
-[ "$(tr -d '\r' < r-numiti/rezultate.csv | cut -d, -f1 | paste -sd' ')" = "concurent maria gresit_numit drept" ] ||
+[ "$(tr -d '\r' < r-numiti/rezultate.csv | cut -d, -f1 | paste -sd' ')" = "${bom}concurent drept gresit_numit maria" ] ||
     greseste "named contestants: $(cat r-numiti/rezultate.csv)"
 [ "$(rand r-numiti gresit_numit,)" = "gresit_numit,,,,,,,,,,20,20" ] || greseste "misnamed: $(rand r-numiti gresit_numit,)"
 [ "$(wc -l < r-numiti/concurenti/gresit_numit/punctaj.txt)" = 1 ] || greseste "misnamed answers were run"
@@ -177,7 +179,7 @@ cp -r concurenti/drept cu_rez/ana
 "$bin/judeca" comisie cu_rez -o cu_rez/rezultate -q 2> /dev/null
 rc=0
 "$bin/judeca" comisie cu_rez -o r-cu-rez -q 2> r-cu-rez.erori || rc=$?
-[ "$rc" = 0 ] && [ "$(tr -d '\r' < r-cu-rez/rezultate.csv | cut -d, -f1 | paste -sd' ')" = "concurent ana" ] &&
+[ "$rc" = 0 ] && [ "$(tr -d '\r' < r-cu-rez/rezultate.csv | cut -d, -f1 | paste -sd' ')" = "${bom}concurent ana" ] &&
     grep -qF 'este rezultatul unei judecari, nu un concurent' r-cu-rez.erori ||
     greseste "a results folder among the contestants: exit $rc: $(cat r-cu-rez/rezultate.csv r-cu-rez.erori)"
 # Ș written as S and a combining comma (as macOS writes it) beside Ș: one name, refused.

@@ -51,13 +51,14 @@ for n in 1 2 3 4 5; do cp "comisia școlii/$n.out" concurenti/Călin/; done
 cp "comisia școlii/10.out" concurenti/Calin/
 echo nota > concurenti/nota.txt
 comisie="comisia școlii"
-antet=concurent,1,2,3,4,5,6,7,8,9,10,total
+# The CSV's header, after the byte-order mark.
+antet=$'\xef\xbb\xbf'concurent,1,2,3,4,5,6,7,8,9,10,total
 stefan="Ștefan Ăla,2,4,6,6,8,10,14,14,16,20,100"
 calin2="Călin,2,4,6,6,8,-,-,-,-,-,26"
 calin="Calin,-,-,-,-,-,-,-,-,-,20,20"
 # Runs judeca.exe into the results folder $1 with the contestants' arguments after it, and
-# checks its exit status $2 and that the CSV holds the rows after it, in their order (the
-# places, the last column, left out).
+# checks its exit status $2 and that the CSV holds the rows after it, in their order, which is
+# the ranking's (the places, the last column, left out).
 judeca() {
     local rez=$1 asteptat=$2 rc=0
     shift 2
@@ -73,8 +74,8 @@ judeca() {
     fi
 }
 judeca "rezultate ă" 0 "concurenti/Ștefan Ăla" concurenti/Călin concurenti/Calin -- "$stefan" "$calin2" "$calin"
-judeca stea 0 'concurenti\*' -- "$calin" "$calin2" "$stefan"
-judeca semn 1 'concurenti/C?lin' 'concurenti\Z*' -- "$calin" "$calin2"
+judeca stea 0 'concurenti\*' -- "$stefan" "$calin2" "$calin"
+judeca semn 1 'concurenti/C?lin' 'concurenti\Z*' -- "$calin2" "$calin"
 tr -d '\r' < semn.erori | grep -qxF '  concurenti\Z*: niciun dosar nu se potriveste' ||
     { echo "FAIL: the pattern that matches nothing is not listed"; cat semn.erori; esec=1; }
 # The page ranks them, each name with its total.
@@ -87,7 +88,7 @@ mkdir "comisia 3ă"
 cp "comisia școlii/3.out" "comisia 3ă/3ă.out"
 cp "comisia școlii/3.out" "concurenti/Ștefan Ăla/3ă.out"
 comisie="comisia 3ă"
-antet=concurent,1,2,3ă,4,5,6,7,8,9,10,total
+antet=$'\xef\xbb\xbf'concurent,1,2,3ă,4,5,6,7,8,9,10,total
 judeca unu 1 "concurenti/Ștefan Ăla" -- "Ștefan Ăla,,,6,,,,,,,,6"
 [ "$(tr -d '\r' < unu.erori | grep -c 'comisia nu are raspuns pentru el')" = 9 ] ||
     { echo "FAIL: the nine tests without a committee answer are not listed"; cat unu.erori; esec=1; }
@@ -97,7 +98,7 @@ mv "comisia mare/10.out" "comisia mare/10.OUT"
 cp "comisia școlii"/*.out Ana/
 mv Ana/1.out Ana/1.OUT
 comisie="comisia mare"
-antet=concurent,1,2,3,4,5,6,7,8,9,10,total
+antet=$'\xef\xbb\xbf'concurent,1,2,3,4,5,6,7,8,9,10,total
 judeca mare 0 Ana -- "Ana,2,4,6,6,8,10,14,14,16,20,100"
 rc=0
 "$emulator" judeca.exe "comisia mare" Ana ana -o doi < /dev/null > /dev/null 2> doi.erori || rc=$?

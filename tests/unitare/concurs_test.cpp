@@ -82,6 +82,9 @@ TEST(Clasament, TotalulApoiNumele_EgaliiImpartLocul)
     EXPECT_EQ(r[3].pozitie, 4);
 }
 
+// What every CSV begins with: the byte-order mark, by which spreadsheets know it is UTF-8.
+const std::string bom = "\xEF\xBB\xBF";
+
 TEST(Csv, NumeleCitateDoarUndeTrebuie)
 {
     const std::vector<rezultate_concurent> c = {
@@ -90,10 +93,32 @@ TEST(Csv, NumeleCitateDoarUndeTrebuie)
         concurent("<b>&x", {1, 2}),
     };
     EXPECT_EQ(csv({"1", "2"}, c),
-              "concurent,1,2,total,loc\r\n"
-              "\"Ion, \"\"Popescu\"\"\",2,4,6,1\r\n"
-              "Ștefan,-,,0,3\r\n"
-              "<b>&x,1,2,3,2\r\n");
+              bom +
+                  "concurent,1,2,total,loc\r\n"
+                  "\"Ion, \"\"Popescu\"\"\",2,4,6,1\r\n"
+                  "<b>&x,1,2,3,2\r\n"
+                  "Ștefan,-,,0,3\r\n");
+}
+
+// The rows as the page ranks them, whatever the order the contestants were named in: by place,
+// then equal places by the bytes of the name, as `clasament` orders them.
+TEST(Csv, RanduriDupaLoc_EgaliiDupaNume)
+{
+    const std::vector<rezultate_concurent> c = {
+        concurent("Zoe", {2, 4}),
+        concurent("Ștefan", {6, 0}),
+        concurent("ana", {1, 0}),
+        concurent("Ion", {7, 0}),
+        concurent("Stefan", {6, std::nullopt}),
+    };
+    EXPECT_EQ(csv({"1", "2"}, c),
+              bom +
+                  "concurent,1,2,total,loc\r\n"
+                  "Ion,7,0,7,1\r\n"
+                  "Stefan,6,,6,2\r\n"
+                  "Zoe,2,4,6,2\r\n"
+                  "Ștefan,6,0,6,2\r\n"
+                  "ana,1,0,1,5\r\n");
 }
 
 // A cell that begins as a formula would in a spreadsheet is text after an apostrophe; the
@@ -109,13 +134,14 @@ TEST(Csv, FormuleNeutralizate)
         concurent("a=1", {2}),
     };
     EXPECT_EQ(csv({"=1"}, c),
-              "concurent,\"'=1\",total,loc\r\n"
-              "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",2,2,1\r\n"
-              "\"'@SUM(1+1)\",2,2,1\r\n"
-              "\"'+1\",2,2,1\r\n"
-              "\"'-1\",2,2,1\r\n"
-              "\"'\\x09x\",2,2,1\r\n"
-              "a=1,2,2,1\r\n");
+              bom +
+                  "concurent,\"'=1\",total,loc\r\n"
+                  "\"'\\x09x\",2,2,1\r\n"
+                  "\"'+1\",2,2,1\r\n"
+                  "\"'-1\",2,2,1\r\n"
+                  "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",2,2,1\r\n"
+                  "\"'@SUM(1+1)\",2,2,1\r\n"
+                  "a=1,2,2,1\r\n");
 }
 
 struct caz_csv {
@@ -144,7 +170,7 @@ class CsvRand : public testing::TestWithParam<caz_csv> {};
 TEST_P(CsvRand, ScrisCaText)
 {
     EXPECT_EQ(csv({"1"}, {concurent(GetParam().concurent, {2})}),
-              "concurent,1,total,loc\r\n" + GetParam().rand + "\r\n");
+              bom + "concurent,1,total,loc\r\n" + GetParam().rand + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabel, CsvRand, testing::ValuesIn(cazuri_csv), nume_rand);
@@ -153,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Tabel, CsvRand, testing::ValuesIn(cazuri_csv), nume_ran
 // semicolons: what follows each there must not begin a formula or a quoted cell.
 TEST(Csv, IdentificatoriCuPunctSiVirgula)
 {
-    EXPECT_EQ(csv({"t;=1", "v;\"@2", "w;x"}, {}), "concurent,\"t;'=1\",\"v;'\"\"@2\",\"w;x\",total,loc\r\n");
+    EXPECT_EQ(csv({"t;=1", "v;\"@2", "w;x"}, {}), bom + "concurent,\"t;'=1\",\"v;'\"\"@2\",\"w;x\",total,loc\r\n");
 }
 
 // The cells a spreadsheet reads from `linie` with the separator `sep`: a quoted part, with its
@@ -205,7 +231,7 @@ TEST(Iesiri, AcelasiNumePesteTot)
     const std::vector<rezultate_concurent> c = {concurent("Ș\xfe\x1b[2J\\x", {2})};
     const std::vector<std::string> t = {"<1\xff"};
     const std::string n = "Ș\\xfe\\x1b[2J\\\\x", id = "<1\\xff";
-    EXPECT_EQ(csv(t, c), "concurent," + id + ",total,loc\r\n" + n + ",2,2,1\r\n");
+    EXPECT_EQ(csv(t, c), bom + "concurent," + id + ",total,loc\r\n" + n + ",2,2,1\r\n");
     const std::string p = html(t, c, {.titlu = "ONI\xff", .data = ""});
     EXPECT_TRUE(utf8_bun(p));
     EXPECT_NE(p.find("<td class=\"nume\">" + n + "</td>"), std::string::npos);
