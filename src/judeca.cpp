@@ -253,7 +253,8 @@ void citeste_concurentii(judecata& j)
         }
         if (!de_ce.empty()) {
             x.citibil = false;
-            x.raspunsuri.assign(j.tc.teste.size(), {});
+            x.raspunsuri.assign(j.tc.teste.size(),
+                                {.fisier = "", .motiv = "", .lipsa = "dosarul concurentului " + de_ce});
             j.probleme += "  " + afisabil(x.r.nume) + ": dosarul " + afisabil(sir(x.dosar)) + " " + de_ce +
                 "; toate raspunsurile lipsesc\n";
         }

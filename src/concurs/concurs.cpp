@@ -80,6 +80,13 @@ const Rezultat* judecata(const rezultate_concurent& r, std::size_t i)
     return i < r.judecati.size() && r.judecati[i] ? &*r.judecati[i] : nullptr;
 }
 
+// What the answer writes where test `i`'s judgement departs; nothing where that is not known.
+const scris_concurent& scris(const rezultate_concurent& r, std::size_t i)
+{
+    static const scris_concurent nimic;
+    return i < r.scrise.size() ? r.scrise[i] : nimic;
+}
+
 // Why test `i` has no score; empty where none is given.
 std::string motiv(const rezultate_concurent& r, std::size_t i) { return i < r.motive.size() ? r.motive[i] : ""; }
 
@@ -88,7 +95,7 @@ std::string motiv(const rezultate_concurent& r, std::size_t i) { return i < r.mo
 std::string explicatie(const rezultate_concurent& r, std::size_t i)
 {
     const Rezultat* j = judecata(r, i);
-    return afisabil(j ? (j->verdict != Outcome::Correct ? explica(*j, limba::romana) : "") : motiv(r, i));
+    return afisabil(j ? (j->verdict != Outcome::Correct ? explica(*j, limba::romana, scris(r, i)) : "") : motiv(r, i));
 }
 
 std::string legatura_fisa(std::string_view nume)
@@ -307,7 +314,7 @@ tr { break-inside: avoid; page-break-inside: avoid; }
 th, td { padding: 0.15em 0.3em; }
 td, p.legenda span { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
 a { color: inherit; text-decoration: none; }
-td.gresit small, td.jumatate small { display: none; }
+td.gresit small, td.jumatate small, td.lipsa small { display: none; }
 }
 </style>
 </head>
@@ -433,7 +440,7 @@ std::string json(const std::vector<std::string>& teste, const std::vector<rezult
                     ", \"asteptat\": " + to_string(j->asteptat) + ", \"gasit\": " + to_string(j->gasit) + "}";
             else
                 out += ", \"diferenta\": null";
-            out += ", \"explicatie\": " + (j ? sir_json(explica(*j, limba::romana)) : std::string("null"));
+            out += ", \"explicatie\": " + (j ? sir_json(explica(*j, limba::romana, scris(r, i))) : std::string("null"));
             out += ", \"motiv\": " + (motiv(r, i).empty() ? std::string("null") : sir_json(motiv(r, i)));
             if (i < r.fisiere.size()) {
                 const fisier_judecat& f = r.fisiere[i];

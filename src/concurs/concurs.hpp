@@ -12,6 +12,7 @@
 #include "comparare.hpp"
 #include "manifest.hpp"
 #include "rejudecare.hpp"
+#include "raport.hpp"
 
 namespace concurs {
 
@@ -102,7 +103,8 @@ struct rezultate_concurent {
     /// test was not judged, or its answer is missing. Empty: none for any test.
     std::vector<std::optional<Rezultat>> judecati = {};
     /// Why a test has no score, where the cell should say it: the committee's folder does not
-    /// name it once, the answer is misnamed, the run failed. Empty: no reason for any test.
+    /// name it once, the answer is misnamed, the run failed; or why its answer counts as
+    /// missing (no such file, a folder, a link). Empty: no reason for any test.
     std::vector<std::string> motive = {};
     /// Each test's answer as judged, for the manifest; empty: none recorded.
     std::vector<fisier_judecat> fisiere = {};
@@ -112,6 +114,9 @@ struct rezultate_concurent {
     std::vector<std::string> rapoarte = {};
     /// Per test, what the answer holds where it is judged and not right; empty: none for any test.
     std::vector<std::optional<citit_raspuns>> citite = {};
+    /// Per test, what the answer writes where its judgement departs, for the explanation; empty:
+    /// nothing for any test.
+    std::vector<scris_concurent> scrise = {};
     int total() const;
 };
 

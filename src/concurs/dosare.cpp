@@ -149,8 +149,13 @@ continut_dosar citeste_dosar(const fs::path& d, std::string& motiv, std::size_t 
         const fs::file_status st = i->symlink_status(e);
         const std::string n = sir(i->path().filename());
         (fs::is_directory(st) ? dosare : c.fisiere).push_back(n);
-        if (!fs::is_directory(st) && !fs::is_regular_file(st))
+        if (!fs::is_directory(st) && !fs::is_regular_file(st)) {
             c.neobisnuite.push_back(n);
+            c.feluri.push_back(fs::is_symlink(st)                                       ? fel_neobisnuit::legatura
+                                   : fs::is_fifo(st)                                    ? fel_neobisnuit::fifo
+                                   : fs::is_block_file(st) || fs::is_character_file(st) ? fel_neobisnuit::dispozitiv
+                                                                                        : fel_neobisnuit::altul);
+        }
     }
     if (ec) {
         motiv = ec.message();

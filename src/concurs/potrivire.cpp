@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "comparare.hpp"
 
@@ -107,6 +108,19 @@ int numar_din_fata(std::string_view nume)
     return n;
 }
 
+// Why entry `nume`, of kind `f`, in an answer's name is no answer.
+std::string neobisnuit(const std::string& nume, fel_neobisnuit f)
+{
+    switch (f) {
+    case fel_neobisnuit::legatura:
+        return nume + " este o legatura simbolica; judeca nu urmeaza legaturile concurentilor";
+    case fel_neobisnuit::fifo: return nume + " este un FIFO, nu un fisier obisnuit";
+    case fel_neobisnuit::dispozitiv: return nume + " este un dispozitiv, nu un fisier obisnuit";
+    case fel_neobisnuit::altul: break;
+    }
+    return nume + " nu este un fisier obisnuit";
+}
+
 std::string lista(const std::vector<std::string>& nume)
 {
     std::string out;
@@ -193,12 +207,17 @@ bool are_raspunsuri(const continut_dosar& c) { return std::any_of(c.fisiere.begi
 
 std::vector<raspuns_gasit> raspunsuri_din(const std::vector<test_concurs>& teste, const continut_dosar& c)
 {
-    // Each file's name as compared, and whether it may be an answer, once for every test.
+    // Each file's name as compared, and what it is where it may be no answer, once for every test.
     std::vector<std::string> mici;
-    std::vector<bool> obisnuit;
+    std::vector<std::optional<fel_neobisnuit>> fel;
     for (const std::string& f : c.fisiere) {
         mici.push_back(fara_majuscule(f));
-        obisnuit.push_back(std::find(c.neobisnuite.begin(), c.neobisnuite.end(), f) == c.neobisnuite.end());
+        const auto n = std::find(c.neobisnuite.begin(), c.neobisnuite.end(), f);
+        const auto i = static_cast<std::size_t>(n - c.neobisnuite.begin());
+        if (n == c.neobisnuite.end())
+            fel.emplace_back();
+        else
+            fel.emplace_back(i < c.feluri.size() ? c.feluri[i] : fel_neobisnuit::altul);
     }
     std::vector<raspuns_gasit> r(teste.size());
     for (std::size_t k = 0; k < teste.size(); ++k) {
@@ -206,11 +225,14 @@ std::vector<raspuns_gasit> raspunsuri_din(const std::vector<test_concurs>& teste
         if (!t.motiv.empty())
             continue;
         const std::string cautat = fara_majuscule(t.fisier);
-        std::vector<std::string> exacte, aproape, neobisnuit;
+        std::vector<std::string> exacte, aproape;
+        std::vector<std::size_t> neobisnuite;
         for (std::size_t i = 0; i < c.fisiere.size(); ++i) {
             // A link or a FIFO in the answer's name is no answer, and hides no near miss.
-            if (mici[i] == cautat)
-                (obisnuit[i] ? exacte : neobisnuit).push_back(c.fisiere[i]);
+            if (mici[i] == cautat && !fel[i])
+                exacte.push_back(c.fisiere[i]);
+            else if (mici[i] == cautat)
+                neobisnuite.push_back(i);
             else if (numar_din_fata(mici[i]) == t.nr)
                 aproape.push_back(c.fisiere[i]);
         }
@@ -229,8 +251,17 @@ std::vector<raspuns_gasit> raspunsuri_din(const std::vector<test_concurs>& teste
                         r[k].motiv =
                             "raspunsul sta in " + dosar + "/" + f + "; trebuie sa fie direct in dosarul concurentului";
             // None: the one in the answer's name, which judging then finds to be no answer.
-            if (r[k].motiv.empty() && !neobisnuit.empty())
-                r[k].fisier = neobisnuit[0];
+            if (r[k].motiv.empty() && !neobisnuite.empty()) {
+                r[k].fisier = c.fisiere[neobisnuite[0]];
+                r[k].lipsa = neobisnuit(r[k].fisier, *fel[neobisnuite[0]]);
+            }
+            // A folder in the answer's name is one of those below.
+            for (const auto& [dosar, fisiere] : c.dosare)
+                if (r[k].motiv.empty() && r[k].lipsa.empty() && dosar.find('/') == std::string::npos &&
+                    fara_majuscule(dosar) == cautat)
+                    r[k].lipsa = dosar + " este un dosar, nu un fisier";
+            if (r[k].motiv.empty() && r[k].lipsa.empty())
+                r[k].lipsa = "nu exista fisierul " + t.fisier;
         }
     }
     return r;

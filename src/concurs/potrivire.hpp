@@ -48,6 +48,9 @@ teste_comisie teste_din(const std::vector<std::string>& fisiere);
 /// taken as the one letter, so that two names that look alike are one name.
 std::string fara_majuscule(std::string_view s);
 
+/// What an entry of a contestant's folder is, where it is neither a folder nor a regular file.
+enum class fel_neobisnuit { legatura, fifo, dispozitiv, altul };
+
 /// What a contestant's folder holds: the names of its entries that are no folders, and each
 /// folder in it with the names of the files it holds.
 struct continut_dosar {
@@ -57,6 +60,8 @@ struct continut_dosar {
     std::vector<std::pair<std::string, std::vector<std::string>>> dosare = {};
     /// Those of `fisiere` that are no regular file (a link, a FIFO, a device): never an answer.
     std::vector<std::string> neobisnuite = {};
+    /// What each of `neobisnuite` is, in the same order; one left out is `altul`.
+    std::vector<fel_neobisnuit> feluri = {};
 };
 
 /// Whether a folder that holds `c` holds an answer of its own.
@@ -68,11 +73,15 @@ struct raspuns_gasit {
     /// Why the test is not judged although an answer seems meant for it: two files that match
     /// it, a file misnamed, an answer in a folder of its own. Empty otherwise.
     std::string motiv;
+    /// Where it has no answer to judge and no `motiv`, why it counts as missing: no such file,
+    /// a folder, a link or another file that is no regular one in the answer's name.
+    std::string lipsa = {};
 };
 
 /// The answer to each of `teste` in the contestant's folder `c`: the file whose name is the
 /// committee's, case aside. Where there is none, a near miss (`01.out` for `1.out`, `1.txt`,
-/// `1.out.txt`, `build/1.out`) is the reason the test is not judged; with none, it is missing.
+/// `1.out.txt`, `build/1.out`) is the reason the test is not judged; with none, it is missing,
+/// and `lipsa` says why.
 std::vector<raspuns_gasit> raspunsuri_din(const std::vector<test_concurs>& teste, const continut_dosar& c);
 
 }  // namespace concurs

@@ -13,6 +13,7 @@
 #include "judecare.hpp"
 #include "raport.hpp"
 #include "sha256.hpp"
+#include "recitire.hpp"
 
 namespace concurs {
 
@@ -102,13 +103,43 @@ std::optional<Rezultat> judeca_aici(const fs::path& d, const test_concurs& t, st
     return r;
 }
 
-// What a test's run gave: the report's state, the score line and judeca's own judgement.
+// What a test's run gave: the report's state, the score line and judeca's own judgement, with
+// what the answer holds where it is not right.
 struct rezultat_test {
     stare_test stare = stare_test::necunoscut;
     std::optional<int> puncte{};
     std::optional<Rezultat> judecata{};
     std::string sha_comisie{}, sha_concurent{};  // of the answers judged, where they were there
+    std::optional<citit_raspuns> citit{};
+    scris_concurent scris{};
 };
+
+// The contestant's answer in the scratch folder `d` read again, where judgement `j` found it not
+// right: its integers as the checker reads them, and the text that it writes where `j` departs.
+// Nothing is kept of a read that failed. A right answer is not read again, so that it costs
+// no more than the judging.
+void reciteste(const fs::path& d, const Rezultat& j, rezultat_test& r)
+{
+    if (j.verdict != Outcome::Incorrect && j.verdict != Outcome::Partial)
+        return;
+    fisier f = fisier::citire(sir(d / fconcurent).c_str());
+    if (!f)
+        return;
+    citit_raspuns c = citeste_raspuns(f);
+    if (f.citire_esuata())
+        return;
+    if (!j.fara_raspuns && c.valori > 0) {
+        // An answer that ended gave its last value in place of the rest.
+        fisier g = fisier::citire(sir(d / fconcurent).c_str());
+        if (g)
+            r.scris = text_scris(g, j.concurent_terminat ? c.valori - 1 : j.pozitie, j.gasit);
+        if (!g || g.citire_esuata())
+            r.scris = {};
+        if (j.concurent_terminat)
+            r.scris.valori = c.valori;
+    }
+    r.citit = std::move(c);
+}
 
 // One contestant's judging, test after test: its score file so far, and the reports of the
 // test before, still to be written.
@@ -196,6 +227,8 @@ std::string judecare_concurent::judeca(std::size_t k, rezultat_test& r, rapoarte
         if (amanate.are)
             scrie_rapoarte(amanate, dest);
         r.judecata = judeca_aici(l.d, z.teste[k], motiv_aici, r.sha_comisie, r.sha_concurent);
+        if (r.judecata)
+            reciteste(l.d, *r.judecata, r);
     });
     return verifica(k, sf, tinut, comisie, motiv_aici, r, noi);
 }
@@ -245,7 +278,7 @@ std::string judecare_concurent::verifica(std::size_t k, const platforma::sfarsit
     const bool cu_comisie = comisie == platforma::stare_deschidere::deschis;
     const std::optional<Rezultat>& j = r.judecata;
     if (j ? !se_potriveste(r.stare, *j) : r.stare != (cu_comisie ? stare_test::lipsa : stare_test::nejudecat))
-        return std::string("judecata din judeca (") + (j ? explica(*j, limba::romana) : "niciun raspuns") +
+        return std::string("judecata din judeca (") + (j ? explica(*j, limba::romana, r.scris) : "niciun raspuns") +
             ") nu se potriveste cu raportul checker-ului (" + cuvant(r.stare) + ")";
     // Its reports are written later; if they cannot be, the test loses its score then.
     const std::size_t inainte = punctaj.value_or("").size();
@@ -270,6 +303,8 @@ void judecare_concurent::esuat(std::size_t k, const std::string& e)
     c.r.stari[k] = stare_test::necunoscut;
     c.r.puncte[k].reset();
     c.r.judecati[k].reset();
+    c.r.citite[k].reset();
+    c.r.scrise[k] = {};
     c.r.motive[k] = e;
     c.r.rapoarte[k].clear();
 }
@@ -311,6 +346,8 @@ void judecare_concurent::toate()
         c.r.motive.emplace_back();
         c.r.fisiere.push_back({c.citibil ? c.raspunsuri[k].fisier : "", ""});
         c.r.rapoarte.emplace_back();
+        c.r.citite.emplace_back();
+        c.r.scrise.emplace_back();
         // A test that the committee's folder leaves unjudged, or whose answer is misnamed, is
         // not run: the score file stays as it was, the cell says why.
         if (!z.teste[k].motiv.empty()) {
@@ -330,6 +367,14 @@ void judecare_concurent::toate()
         c.r.puncte[k] = r.puncte;
         c.r.judecati[k] = r.judecata;
         c.r.fisiere[k].sha256 = r.sha_concurent;
+        c.r.citite[k] = std::move(r.citit);
+        c.r.scrise[k] = std::move(r.scris);
+        // A missing answer's cell says why it counts as missing: what stands in its name, or that
+        // nothing does (a file found may be gone by its run).
+        const raspuns_gasit& g = c.raspunsuri[k];
+        if (e.empty() && r.stare == stare_test::lipsa)
+            c.r.motive[k] =
+                !g.lipsa.empty() ? g.lipsa : "nu exista fisierul " + (g.fisier.empty() ? z.teste[k].fisier : g.fisier);
         if (!e.empty()) {
             if (platforma::intrerupere() != 0)
                 return;

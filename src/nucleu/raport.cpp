@@ -2,6 +2,8 @@
 
 #include "raport.hpp"
 
+#include <utility>
+
 namespace nucleu {
 
 std::string raport(Outcome o, std::int16_t p, std::int16_t h)
@@ -73,6 +75,7 @@ struct cuvinte {
     const char* toate;  // the length and all N intersections are right
     const char* sunt_bune;
     const char* lungime_buna;  // the length is right; intersection N differs
+    const char* intersectia;
     const char* difera;
     const char* asteptat;
     const char* gasit;
@@ -80,41 +83,91 @@ struct cuvinte {
     const char* fara_numar;
     const char* lungime_difera;
     const char* comisie_fara_numar;
+    const char* citit;         // the value the 16-bit reading made of the text
+    const char* caractere;     // the length of a text shown in part
+    const char* dupa_lungime;  // the answer gave the length alone
+    const char* dupa;          // the answer gave N values
+    const char* valori;
 };
 
 constexpr cuvinte romana{"lungimea si toate cele ",
                          " intersectii sunt corecte",
-                         "lungimea corecta; intersectia ",
+                         "lungimea corecta; ",
+                         "intersectia ",
                          " difera",
                          ": asteptat ",
                          ", gasit ",
-                         " (ultima valoare data)",
+                         "ultima valoare data",
                          "raspunsul nu contine niciun numar",
                          "lungimea difera",
-                         "raspunsul comisiei nu contine niciun numar"};
+                         "raspunsul comisiei nu contine niciun numar",
+                         "citit ",
+                         " de caractere",
+                         "raspunsul se opreste dupa lungime",
+                         "raspunsul se opreste dupa ",
+                         " valori; "};
 constexpr cuvinte engleza{"the length and all ",
                           " intersections are right",
-                          "the length is right; intersection ",
+                          "the length is right; ",
+                          "intersection ",
                           " differs",
                           ": expected ",
                           ", found ",
-                          " (the last value the output gave)",
+                          "the last value the output gave",
                           "the output holds no integer",
                           "the length differs",
-                          "the committee's answer holds no integer"};
+                          "the committee's answer holds no integer",
+                          "read as ",
+                          " characters",
+                          "the output stops after the length",
+                          "the output stops after ",
+                          " values; "};
 
 }  // namespace
 
-std::string explica(const Rezultat& r, limba l)
+std::string explica(const Rezultat& r, limba l, const scris_concurent& s)
 {
     using std::to_string;
     const cuvinte& w = l == limba::romana ? romana : engleza;
-    const std::string valori = w.asteptat + to_string(r.asteptat) + w.gasit + to_string(r.gasit);
+    // The contestant's value as its answer writes it, then what the reader made of it where
+    // the text is not that value's own, and `nota`: the text alone, and what goes in brackets.
+    const auto gasit = [&](const char* nota) {
+        const std::string valoare = to_string(r.gasit);
+        std::string text = s.text.empty() ? valoare : s.text, note;
+        const auto adauga = [&](const std::string& n) { note += (note.empty() ? "" : ", ") + n; };
+        if (s.lungime > s.text.size() && !s.text.empty()) {
+            text += "...";
+            adauga(to_string(s.lungime) + w.caractere);
+        }
+        if (text != valoare)
+            adauga(w.citit + valoare);
+        if (nota)
+            adauga(nota);
+        return std::pair{text, note};
+    };
+    const auto cu_note = [](const std::pair<std::string, std::string>& g) {
+        return g.first + (g.second.empty() ? "" : " (" + g.second + ")");
+    };
+    const bool terminat = r.concurent_terminat && s.valori > 0;
     switch (r.verdict) {
     case Outcome::Correct: return w.toate + to_string(r.pozitie) + w.sunt_bune;
-    case Outcome::Partial:
-        return w.lungime_buna + to_string(r.pozitie) + w.difera + valori + (r.concurent_terminat ? w.ultima : "");
-    case Outcome::Incorrect: return r.fara_raspuns ? w.fara_numar : w.lungime_difera + valori;
+    case Outcome::Partial: {
+        // An answer that gave the length alone gave no intersection to compare.
+        if (terminat && s.valori == 1) {
+            const auto g = gasit(nullptr);
+            return w.lungime_buna + std::string(w.dupa_lungime) + " (" + g.first +
+                (g.second.empty() ? "" : ", " + g.second) + ")";
+        }
+        std::string t = w.lungime_buna;
+        if (terminat)
+            t += w.dupa + to_string(s.valori) + w.valori;
+        return t + w.intersectia + to_string(r.pozitie) + w.difera + w.asteptat + to_string(r.asteptat) + w.gasit +
+            cu_note(gasit(r.concurent_terminat ? w.ultima : nullptr));
+    }
+    case Outcome::Incorrect:
+        if (r.fara_raspuns)
+            return w.fara_numar;
+        return w.lungime_difera + std::string(w.asteptat) + to_string(r.asteptat) + w.gasit + cu_note(gasit(nullptr));
     case Outcome::CommitteeInvalid: break;
     }
     return w.comisie_fara_numar;

@@ -18,10 +18,25 @@ std::string raport(Outcome o, std::int16_t p, std::int16_t h);
 /// The language of a judgement's explanation: judeca speaks Romanian, the judge systems English.
 enum class limba { romana, engleza };
 
+/// What the contestant's answer file itself holds about a judgement, where it was read again;
+/// an explanation without it shows the values judged alone.
+struct scris_concurent {
+    /// The text that the answer writes for the contestant's value compared (`gasit`), where it
+    /// is known for sure; empty otherwise. Only its start where `lungime` says it is longer.
+    std::string text = {};
+    std::uint64_t lungime = 0;  ///< the whole text's length, where `text` is its start; else 0
+    /// How many integers the answer gives, where it ended early (`concurent_terminat`); 0 where
+    /// that is not known.
+    std::uint64_t valori = 0;
+};
+
 /// Where judgement `r` was decided, in plain ASCII words of `l`, from one table of words:
 /// "lungimea corecta; intersectia 6 difera: asteptat 32, gasit 33", or "the length is right;
-/// intersection 6 differs: expected 32, found 33".
-std::string explica(const Rezultat& r, limba l);
+/// intersection 6 differs: expected 32, found 33". With what answer `s` writes, the value found
+/// as written, and the 16-bit value read where that is another: "gasit 777777 (citit -8655)";
+/// and an answer that ended early said to be so: "lungimea corecta; raspunsul se opreste dupa
+/// lungime (15)".
+std::string explica(const Rezultat& r, limba l, const scris_concurent& s = {});
 
 /// Every other text the checker shows, as code page 437 text with bare line feeds. Programs
 /// that read the checker's output (judeca) and the tests take them from here; the golden

@@ -160,7 +160,8 @@ t7 = c["jumatate"]["teste"][6]
 assert t7["stare"] == "jumatate" and t7["puncte"] == 7 and t7["diferenta"]["pozitie"] == 1, t7
 assert t7["diferenta"]["gasit"] == t7["diferenta"]["asteptat"] + 1000, t7
 assert c["absent"]["teste"][0] == {"id": "1", "puncte": 0, "stare": "lipsa", "diferenta": None, "explicatie": None,
-                                   "motiv": None, "fisier": None, "sha256": None, "linie_punctaj": "0"}
+                                   "motiv": "dosarul concurentului nu exista", "fisier": None, "sha256": None,
+                                   "linie_punctaj": "0"}
 assert j["data"] == "2025-12-24", j["data"]
 PY
 grep -q '<small>lungimea corecta; intersectia 1 difera: asteptat ' r1/rezultate.html ||

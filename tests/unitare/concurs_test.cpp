@@ -301,6 +301,32 @@ TEST(Html, TitluDataSiUndeDifera)
               std::string::npos);
 }
 
+// The page and the JSON show the number as the answer writes it, and why an answer counts as
+// missing.
+TEST(Html, CaInRaspunsulConcurentului)
+{
+    const Rezultat gresit{.verdict = Outcome::Incorrect, .asteptat = 15, .gasit = -8655};
+    const rezultate_concurent r{.nume = "ana",
+                                .stari = {stare_test::gresit, stare_test::lipsa},
+                                .puncte = {0, 0},
+                                .judecati = {gresit, std::nullopt},
+                                .motive = {"", "3.out este un dosar, nu un fisier"},
+                                .scrise = {{.text = "777777"}, {}}};
+    const std::string p = html({"1", "3"}, {r}), j = json({"1", "3"}, {r});
+    EXPECT_NE(p.find("<small>lungimea difera: asteptat 15, gasit 777777 (citit -8655)</small>"), std::string::npos)
+        << p;
+    EXPECT_NE(p.find("<td class=\"lipsa\" title=\"lipsa: 3.out este un dosar, nu un fisier\">0<small>3.out este un "
+                     "dosar, nu un fisier</small></td>"),
+              std::string::npos)
+        << p;
+    EXPECT_NE(j.find("\"explicatie\": \"lungimea difera: asteptat 15, gasit 777777 (citit -8655)\""), std::string::npos)
+        << j;
+    EXPECT_NE(j.find("\"stare\": \"lipsa\", \"diferenta\": null, \"explicatie\": null, \"motiv\": \"3.out este un "
+                     "dosar, nu un fisier\"}"),
+              std::string::npos)
+        << j;
+}
+
 // A run that could not judge everything says so above the ranking, and each cell why it has
 // no points.
 TEST(Html, JudecataIncompleta)

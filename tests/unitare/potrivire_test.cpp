@@ -82,27 +82,38 @@ struct caz_concurent {
     continut_dosar dosar;
     int test;
     std::string fisier, motiv;
+    std::string lipsa = "";  // why it counts as missing
 };
 
 // clang-format off
 const caz_concurent cazuri_concurent[] = {
     {"exact", {{"1.out", "2.out"}}, 1, "1.out", ""},
     {"majuscule", {{"1.OUT"}}, 1, "1.OUT", ""},
-    {"absent", {{"2.out"}}, 1, "", ""},
+    {"absent", {{"2.out"}}, 1, "", "", "nu exista fisierul 1.out"},
     // two files that match one test, near misses, an answer in a folder
     {"doua", {{"1.out", "1.OUT"}}, 1, "", "mai multe fisiere i se potrivesc: 1.OUT si 1.out"},
     {"zero_in_fata", {{"01.out", "02.out"}}, 1, "", "gasit 01.out; raspunsul trebuie numit 1.out"},
     {"txt", {{"1.txt"}}, 1, "", "gasit 1.txt; raspunsul trebuie numit 1.out"},
     {"out_txt", {{"1.out.txt"}}, 1, "", "gasit 1.out.txt; raspunsul trebuie numit 1.out"},
-    {"nu_10_pentru_1", {{"10.out"}}, 1, "", ""},
+    {"nu_10_pentru_1", {{"10.out"}}, 1, "", "", "nu exista fisierul 1.out"},
     {"in_dosar", {{}, {{"build", {"1.out", "2.out"}}}}, 1, "",
      "raspunsul sta in build/1.out; trebuie sa fie direct in dosarul concurentului"},
     {"dosarul_nu_conteaza_langa_raspuns", {{"1.out"}, {{"build", {"1.out"}}}}, 1, "1.out", ""},
     {"adanc", {{}, {{"a", {}}, {"a/b", {"1.out"}}}}, 1, "", "raspunsul sta in a/b/1.out; trebuie sa fie direct in dosarul concurentului"},
     // a link or a FIFO in the answer's name hides no near miss, and is no answer either
     {"legatura_si_aproape", {{"01.out", "1.out"}, {}, {"1.out"}}, 1, "", "gasit 01.out; raspunsul trebuie numit 1.out"},
-    {"legatura_singura", {{"1.out"}, {}, {"1.out"}}, 1, "1.out", ""},
+    {"legatura_singura", {{"1.out"}, {}, {"1.out"}}, 1, "1.out", "", "1.out nu este un fisier obisnuit"},
     {"legatura_langa_raspuns", {{"1.OUT", "1.out"}, {}, {"1.out"}}, 1, "1.OUT", ""},
+    // what stands in the answer's name, where it is no answer
+    {"legatura", {{"1.OUT", "2.out"}, {}, {"2.out", "1.OUT"}, {fel_neobisnuit::fifo, fel_neobisnuit::legatura}}, 1,
+     "1.OUT", "", "1.OUT este o legatura simbolica; judeca nu urmeaza legaturile concurentilor"},
+    {"fifo", {{"1.out"}, {}, {"1.out"}, {fel_neobisnuit::fifo}}, 1, "1.out", "", "1.out este un FIFO, nu un fisier obisnuit"},
+    {"dispozitiv", {{"1.out"}, {}, {"1.out"}, {fel_neobisnuit::dispozitiv}}, 1, "1.out", "",
+     "1.out este un dispozitiv, nu un fisier obisnuit"},
+    {"dosar", {{"2.out"}, {{"1.Out", {}}, {"1.Out/x", {}}}}, 1, "", "", "1.Out este un dosar, nu un fisier"},
+    {"dosar_mai_jos", {{}, {{"a", {}}, {"a/1.out", {}}}}, 1, "", "", "nu exista fisierul 1.out"},
+    {"raspuns_in_dosarul_cu_numele_lui", {{}, {{"1.out", {"1.out"}}}}, 1, "",
+     "raspunsul sta in 1.out/1.out; trebuie sa fie direct in dosarul concurentului"},
 };
 // clang-format on
 
@@ -115,6 +126,7 @@ TEST_P(Concurent, RaspunsulTestului)
     ASSERT_EQ(r.size(), 10u);
     EXPECT_EQ(r[c.test - 1].fisier, c.fisier);
     EXPECT_EQ(r[c.test - 1].motiv, c.motiv);
+    EXPECT_EQ(r[c.test - 1].lipsa, c.lipsa);
 }
 
 INSTANTIATE_TEST_SUITE_P(Foldere, Concurent, testing::ValuesIn(cazuri_concurent), nume_rand);

@@ -223,12 +223,87 @@ TEST(Afisabil, ReversibilPeOcteti)
 TEST(Afisabil, CititInapoiDinTextOarecare)
 {
     const std::pair<const char*, const char*> editate[] = {
-        {"C:\\Concurs\\ana", "C:\\Concurs\\ana"}, {"\\q", "\\q"},   {"\\x4", "\\x4"},
-        {"\\xZZ", "\\xZZ"},                       {"\\u12", "\\u12"}, {"\\x41\\\\x", "A\\x"},
-        {"\\u202e", "\xE2\x80\xAE"},              {"\\", "\\"},
+        {"C:\\Concurs\\ana", "C:\\Concurs\\ana"},
+        {"\\q", "\\q"},
+        {"\\x4", "\\x4"},
+        {"\\xZZ", "\\xZZ"},
+        {"\\u12", "\\u12"},
+        {"\\x41\\\\x", "A\\x"},
+        {"\\u202e", "\xE2\x80\xAE"},
+        {"\\", "\\"},
     };
     for (const auto& [text, asteptat] : editate)
         EXPECT_EQ(din_afisabil(text), asteptat) << text;
 }
+
+struct caz_explicatie {
+    const char* nume;
+    Rezultat r;
+    scris_concurent s;
+    const char* romana;
+    const char* engleza;
+};
+
+void PrintTo(const caz_explicatie& c, std::ostream* os) { *os << c.nume; }
+
+// Where a judgement departs, in both languages: with what the answer file writes there, and
+// without, where it was not read.
+// clang-format off
+const caz_explicatie cazuri_explicatie[] = {
+    {"gresit_fara_text", {.verdict = Outcome::Incorrect, .asteptat = 15, .gasit = -8655}, {},
+     "lungimea difera: asteptat 15, gasit -8655", "the length differs: expected 15, found -8655"},
+    {"gresit_citit_altfel", {.verdict = Outcome::Incorrect, .asteptat = 15, .gasit = -8655}, {.text = "777777"},
+     "lungimea difera: asteptat 15, gasit 777777 (citit -8655)",
+     "the length differs: expected 15, found 777777 (read as -8655)"},
+    {"scris_cum_e_citit", {.verdict = Outcome::Partial, .punctaj = 7, .pozitie = 6, .asteptat = 32, .gasit = 33},
+     {.text = "33"}, "lungimea corecta; intersectia 6 difera: asteptat 32, gasit 33",
+     "the length is right; intersection 6 differs: expected 32, found 33"},
+    {"hexazecimal", {.verdict = Outcome::Partial, .punctaj = 7, .pozitie = 6, .asteptat = 32, .gasit = 33},
+     {.text = "0x21"}, "lungimea corecta; intersectia 6 difera: asteptat 32, gasit 0x21 (citit 33)",
+     "the length is right; intersection 6 differs: expected 32, found 0x21 (read as 33)"},
+    {"numar_lung", {.verdict = Outcome::Incorrect, .asteptat = 272, .gasit = 7281},
+     {.text = "17777777777777777777", .lungime = 10001},
+     "lungimea difera: asteptat 272, gasit 17777777777777777777... (10001 de caractere, citit 7281)",
+     "the length differs: expected 272, found 17777777777777777777... (10001 characters, read as 7281)"},
+    {"doar_lungimea",
+     {.verdict = Outcome::Partial, .punctaj = 1, .pozitie = 1, .asteptat = 1, .gasit = 15, .concurent_terminat = true},
+     {.text = "15", .valori = 1}, "lungimea corecta; raspunsul se opreste dupa lungime (15)",
+     "the length is right; the output stops after the length (15)"},
+    {"doar_lungimea_in_hexazecimal",
+     {.verdict = Outcome::Partial, .punctaj = 1, .pozitie = 1, .asteptat = 1, .gasit = 15, .concurent_terminat = true},
+     {.text = "0xF", .valori = 1}, "lungimea corecta; raspunsul se opreste dupa lungime (0xF, citit 15)",
+     "the length is right; the output stops after the length (0xF, read as 15)"},
+    {"doar_lungimea_fara_text",
+     {.verdict = Outcome::Partial, .punctaj = 1, .pozitie = 1, .asteptat = 1, .gasit = 15, .concurent_terminat = true},
+     {.valori = 1}, "lungimea corecta; raspunsul se opreste dupa lungime (15)",
+     "the length is right; the output stops after the length (15)"},
+    {"se_opreste_dupa_3",
+     {.verdict = Outcome::Partial, .punctaj = 7, .pozitie = 3, .asteptat = 9, .gasit = 5, .concurent_terminat = true},
+     {.text = "+5", .valori = 3},
+     "lungimea corecta; raspunsul se opreste dupa 3 valori; intersectia 3 difera: asteptat 9, gasit +5 (citit 5, "
+     "ultima valoare data)",
+     "the length is right; the output stops after 3 values; intersection 3 differs: expected 9, found +5 (read as 5, "
+     "the last value the output gave)"},
+    {"terminat_necitit",
+     {.verdict = Outcome::Partial, .punctaj = 7, .pozitie = 3, .asteptat = 9, .gasit = 5, .concurent_terminat = true},
+     {}, "lungimea corecta; intersectia 3 difera: asteptat 9, gasit 5 (ultima valoare data)",
+     "the length is right; intersection 3 differs: expected 9, found 5 (the last value the output gave)"},
+    {"fara_raspuns", fara_raspuns(), {}, "raspunsul nu contine niciun numar", "the output holds no integer"},
+    {"corect", {.verdict = Outcome::Correct, .punctaj = 14, .pozitie = 20}, {},
+     "lungimea si toate cele 20 intersectii sunt corecte", "the length and all 20 intersections are right"},
+};
+// clang-format on
+
+class Explicatie : public testing::TestWithParam<caz_explicatie> {};
+
+TEST_P(Explicatie, InAmbeleLimbi)
+{
+    const caz_explicatie& c = GetParam();
+    EXPECT_EQ(explica(c.r, limba::romana, c.s), c.romana);
+    EXPECT_EQ(explica(c.r, limba::engleza, c.s), c.engleza);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, Explicatie, testing::ValuesIn(cazuri_explicatie),
+                         [](const auto& rand) { return std::string(rand.param.nume); });
 
 }  // namespace
