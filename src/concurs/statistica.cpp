@@ -3,12 +3,6 @@
 
 #include "statistica.hpp"
 
-// GCC 12 warns of overlapping copies inside std::string that cannot happen (its bug 105329),
-// wherever a short literal is assigned or added after inlining.
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-
 #include <algorithm>
 #include <map>
 #include <tuple>

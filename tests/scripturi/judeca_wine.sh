@@ -78,10 +78,27 @@ judeca stea 0 'concurenti\*' -- "$stefan" "$calin2" "$calin"
 judeca semn 1 'concurenti/C?lin' 'concurenti\Z*' -- "$calin2" "$calin"
 tr -d '\r' < semn.erori | grep -qxF '  concurenti\Z*: niciun dosar nu se potriveste' ||
     { echo "FAIL: the pattern that matches nothing is not listed"; cat semn.erori; esec=1; }
-# The page ranks them, each name with its total.
-pagina=$(grep -o '<td class="nume">[^<]*</td>.*<td class="total">[^<]*</td>' "rezultate ă/rezultate.html" |
-    sed 's/<td class="nume">\([^<]*\)<\/td>.*<td class="total">\([^<]*\)<\/td>/\1=\2/' | paste -sd'|')
+# The page ranks them, each name with its total, and leads to each one's sheet, written under
+# the name's own characters.
+pagina=$(grep -o '<td class="nume"><a href="[^"]*">[^<]*</a></td>.*<td class="total">[^<]*</td>' "rezultate ă/rezultate.html" |
+    sed 's/<td class="nume"><a href="[^"]*">\([^<]*\)<\/a><\/td>.*<td class="total">\([^<]*\)<\/td>/\1=\2/' | paste -sd'|')
 [ "$pagina" = "Ștefan Ăla=100 / 100|Călin=26 / 100|Calin=20 / 100" ] || { echo "FAIL: the page ranks '$pagina'"; esec=1; }
+for n in "Ștefan Ăla" Călin Calin; do
+    grep -q "<h1>$n</h1>" "rezultate ă/concurenti/$n/fisa.html" || { echo "FAIL: no sheet for $n"; esec=1; }
+done
+# The manifest read back on Windows: --verifica finds every folder and file by its name, and
+# lists an answer changed since.
+verifica() {  # <exit status expected> <what the output must hold>
+    local rc=0
+    "$emulator" judeca.exe --verifica "rezultate ă" < /dev/null > verifica.iesire 2> verifica.erori || rc=$?
+    [ "$rc" = "$1" ] && tr -d '\r' < verifica.iesire | grep -qF -- "$2" ||
+        { echo "FAIL: --verifica under Wine: exit $rc"; cat verifica.iesire verifica.erori; esec=1; }
+}
+verifica 0 'Nicio diferenta'
+cp concurenti/Călin/1.out calin1.out
+printf '0\n' > concurenti/Călin/1.out
+verifica 1 '  Călin: total 26 -> 24'
+mv calin1.out concurenti/Călin/1.out
 [ "$(tr -d '\r' < "rezultate ă/concurenti/Călin/punctaj.txt" | paste -sd' ')" = "2 4 6 6 8 0 0 0 0 0" ] ||
     { echo "FAIL: Călin's punctaj.txt"; esec=1; }
 mkdir "comisia 3ă"
