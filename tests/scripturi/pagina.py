@@ -5,7 +5,7 @@ CSV's, row by row, and whose count of each test's states the JSON's; its charts 
 well-formed SVG, each with a title and a description. Then a contest of 40, judged by judeca
 here: printed to PDF, it must be A4 landscape and take no more pages than its rows need;
 scrolled (through the DevTools protocol on a pipe), its header rows must stay at the top of the
-window, and not in print.
+window, and not in print; its first name must lead to that contestant's sheet.
 
     pagina.py <chromium> <results dir> <scratch dir> <dir of judeca and checker>
 
@@ -22,6 +22,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import urllib.parse
 import xml.etree.ElementTree as ET
 import zlib
 
@@ -326,6 +327,20 @@ if not (ecran["derulat"] > 0 and ecran["randul1"] < 0 and abs(ecran["sus"]) <= 1
     esec = 1
 if tiparit != "static":
     print(f"FAIL: in print the header cells are {tiparit}")
+    esec = 1
+
+# Each name leads to its sheet: the browser follows the first name's link to a page with a row
+# per test, the checker's report of each one judged, and a link back to the ranking.
+(legatura, primul) = devtools(pagina_mare, ["document.querySelector('#clasament tbody a').href",
+                                           "document.querySelector('#clasament tbody a').textContent"])
+(fisa,) = devtools(legatura, ["""({nume: document.querySelector('h1').textContent,
+    randuri: document.querySelectorAll('#teste tbody tr').length,
+    rapoarte: document.querySelectorAll('pre.raport').length,
+    inapoi: document.querySelector('a').href})"""])
+if (fisa["nume"] != primul or fisa["randuri"] != 10 or not 1 <= fisa["rapoarte"] <= 10 or
+        not os.path.samefile(urllib.parse.unquote(fisa["inapoi"].removeprefix("file://")),
+                             pagina_mare.removeprefix("file://"))):
+    print(f"FAIL: the first name's link leads to {legatura}: {fisa}")
     esec = 1
 
 if not esec:
