@@ -483,10 +483,8 @@ int verifica(const optiuni_judeca& cerut)
     o.secunde = std::max(1u, vechi->m->secunde);
     o.liniste = true;
     std::error_code ec;
-    // The checker the manifest names, else the one beside judeca: its hash says whether it is
-    // the same.
-    if (o.checker.empty() && fs::is_regular_file(cale(vechi->m->checker), ec))
-        o.checker = vechi->m->checker;
+    // The checker is the one beside judeca, or --checker: never the program a results folder
+    // names, which is data anyone may have edited. Its hash says whether it is the same.
     if (!fs::is_directory(cale(o.comisie), ec)) {
         platforma::scrie_utf8(platforma::canal::iesire, "Diferente fata de " + afisabil(cerut.verifica) +
                                                             ":\n  dosarul comisiei " + afisabil(o.comisie) +

@@ -101,6 +101,25 @@ for d in r-vechi r-neterminat nicaieri; do
 done
 grep -q 'nu are manifest' <(judeca --verifica r-vechi 2>&1) || greseste "--verifica does not say the manifest is missing"
 
+# A results folder is data: the program its manifest names is never run. Edited to name a
+# script, --verifica still judges with the checker beside judeca, and finds nothing changed;
+# another checker given is a difference.
+cp -a r1 r-editat
+printf '#!/bin/sh\ntouch "%s/rulat"\n' "$lucru" > strain.sh
+chmod +x strain.sh
+python3 - r-editat/rezultate.json "$lucru/strain.sh" <<'PY'
+import json, sys
+j = json.load(open(sys.argv[1], encoding="utf-8"))
+j["manifest"]["variabile"]["checker"] = sys.argv[2]
+json.dump(j, open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False, indent=2)
+PY
+rc=0; judeca --verifica r-editat > v3.iesire 2>&1 || rc=$?
+[ "$rc" = 0 ] && [ ! -e rulat ] || greseste "--verifica ran the manifest's program: exit $rc, $(cat v3.iesire)"
+cp "$bin/checker" checker-nou
+printf 'x' >> checker-nou
+rc=0; judeca --verifica r1 --checker "$lucru/checker-nou" > v4.iesire 2>&1 || rc=$?
+[ "$rc" = 1 ] && grep -q '^  checker-ul s-a schimbat' v4.iesire || greseste "--verifica, another checker: exit $rc, $(cat v4.iesire)"
+
 # Rejudges, one reason each, old -> new on the terminal, in the JSON and on the page.
 rejudeca() {  # <new results> <old results> <checker> <what it must say>...
     local nou=$1 vechi=$2 checker=$3
@@ -118,8 +137,6 @@ rejudeca r2 r1 "$bin/checker" '^  raspunsul comisiei la testul 7 s-a schimbat' \
 grep -q 'checker-ul s-a schimbat' r2.iesire && greseste "r2: the checker is said to have changed"
 printf '0\n' > concurenti/cristi/3.out
 rejudeca r3 r2 "$bin/checker" '^    testul 3: 6 -> 0 (raspunsul concurentului s-a schimbat: 3.out are alt continut'
-cp "$bin/checker" checker-nou
-printf 'x' >> checker-nou
 rejudeca r4 r3 "$lucru/checker-nou" '^  checker-ul s-a schimbat: checker .* (sha256 [0-9a-f]*) -> checker '
 mkdir concurenti/elena
 cp comisie/1.out concurenti/elena/
