@@ -2,6 +2,10 @@
 
 #include "manifest.hpp"
 
+#include <cstdint>
+#include <limits>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "codare.hpp"
@@ -24,34 +28,88 @@ std::string sir_json(std::string_view s, bool afisat)
 
 namespace {
 
-// A string of the JSON read back to the bytes it shows; empty where it is no string.
-std::string sir(const json& j, const char* cheie)
-{
-    const auto i = j.find(cheie);
-    return i != j.end() && i->is_string() ? din_afisabil(i->get<std::string>()) : std::string();
-}
+// Reads a rezultate.json's values. A value of another type than judeca writes (a string for
+// the points, a number past an int, an array of something else), a test or a contestant named
+// twice, or a committee answer missing from the manifest is named in `gresit`: read with a
+// default, it could hide a difference from a check, so the file is refused whole.
+struct cititor {
+    std::string gresit;
 
-std::optional<int> intreg(const json& j, const char* cheie)
-{
-    const auto i = j.find(cheie);
-    if (i == j.end() || !i->is_number_integer())
-        return std::nullopt;
-    return i->get<int>();
-}
+    void rau(const std::string& de_ce)
+    {
+        if (gresit.empty())
+            gresit = de_ce;
+    }
 
-// The objects of an array under `cheie`; none where there is none.
-std::vector<json> obiecte(const json& j, const char* cheie)
-{
-    std::vector<json> v;
-    const auto i = j.find(cheie);
-    if (i != j.end() && i->is_array())
-        for (const json& x : *i)
-            if (x.is_object())
-                v.push_back(x);
-    return v;
-}
+    // The value under `cheie`, none where it is missing or null.
+    const json* camp(const json& j, const char* cheie)
+    {
+        const auto i = j.find(cheie);
+        return i == j.end() || i->is_null() ? nullptr : &*i;
+    }
 
-fisier_judecat fisier_din(const json& j) { return {sir(j, "fisier"), sir(j, "sha256")}; }
+    // A string read back to the bytes it shows; empty where there is none.
+    std::string sir(const json& j, const char* cheie)
+    {
+        const json* v = camp(j, cheie);
+        if (v && !v->is_string())
+            rau(std::string("\"") + cheie + "\" nu este un text");
+        return v && v->is_string() ? din_afisabil(v->get_ref<const std::string&>()) : std::string();
+    }
+
+    std::optional<int> intreg(const json& j, const char* cheie)
+    {
+        const json* v = camp(j, cheie);
+        if (!v)
+            return std::nullopt;
+        const bool in_int = v->is_number_unsigned()
+            ? v->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+            : v->is_number_integer() && v->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                v->get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (!in_int) {
+            rau(std::string("\"") + cheie + "\" nu este un numar intreg");
+            return std::nullopt;
+        }
+        return v->get<int>();
+    }
+
+    bool boolean(const json& j, const char* cheie)
+    {
+        const json* v = camp(j, cheie);
+        if (v && !v->is_boolean())
+            rau(std::string("\"") + cheie + "\" nu este true sau false");
+        return v && v->is_boolean() && v->get<bool>();
+    }
+
+    // The object under `cheie`; none where there is none.
+    const json* obiect(const json& j, const char* cheie)
+    {
+        const json* v = camp(j, cheie);
+        if (v && !v->is_object())
+            rau(std::string("\"") + cheie + "\" nu este un obiect");
+        return v && v->is_object() ? v : nullptr;
+    }
+
+    // The objects of an array under `cheie`, where they stand (a copy of one deeply nested
+    // would recurse as deep); none where there is none.
+    std::vector<const json*> obiecte(const json& j, const char* cheie)
+    {
+        std::vector<const json*> v;
+        const json* a = camp(j, cheie);
+        if (a && !a->is_array())
+            rau(std::string("\"") + cheie + "\" nu este o lista");
+        if (a && a->is_array())
+            for (const json& x : *a) {
+                if (!x.is_object())
+                    rau(std::string("\"") + cheie + "\" are un element care nu este un obiect");
+                else
+                    v.push_back(&x);
+            }
+        return v;
+    }
+
+    fisier_judecat fisier_din(const json& j) { return {sir(j, "fisier"), sir(j, "sha256")}; }
+};
 
 }  // namespace
 
@@ -105,40 +163,66 @@ std::optional<publicata> citeste_publicata(std::string_view text, std::string& e
         eroare = "nu este un rezultate.json al lui judeca";
         return std::nullopt;
     }
+    cititor r;
     publicata p;
-    p.complet = j.value("complet", false);
-    for (const json& t : obiecte(j, "teste"))
-        p.teste.push_back(sir(t, "id"));
-    if (const auto mi = j.find("manifest"); mi != j.end() && mi->is_object()) {
-        const json& jm = *mi;
+    p.complet = r.boolean(j, "complet");
+    std::set<std::string> teste, nume;
+    for (const json* t : r.obiecte(j, "teste")) {
+        p.teste.push_back(r.sir(*t, "id"));
+        if (!teste.insert(p.teste.back()).second)
+            r.rau("testul " + afisabil(p.teste.back()) + " apare de doua ori");
+    }
+    if (const json* jm = r.obiect(j, "manifest")) {
         manifest m;
-        m.judeca = sir(jm, "judeca");
-        if (const auto c = jm.find("checker"); c != jm.end() && c->is_object()) {
-            m.checker_versiune = sir(*c, "versiune");
-            m.checker_sha256 = sir(*c, "sha256");
+        m.judeca = r.sir(*jm, "judeca");
+        if (const json* c = r.obiect(*jm, "checker")) {
+            m.checker_versiune = r.sir(*c, "versiune");
+            m.checker_sha256 = r.sir(*c, "sha256");
         }
-        m.secunde = static_cast<unsigned>(intreg(jm, "limita_secunde").value_or(0));
-        for (const json& f : obiecte(jm, "comisie"))
-            m.comisie.push_back(fisier_din(f));
-        if (const auto v = jm.find("variabile"); v != jm.end() && v->is_object()) {
-            m.judecat_la = sir(*v, "judecat_la");
-            m.checker = sir(*v, "checker");
-            m.dosar_comisie = sir(*v, "dosar_comisie");
-            if (const auto c = v->find("comanda"); c != v->end() && c->is_array())
-                for (const json& a : *c)
-                    if (a.is_string())
-                        m.comanda.push_back(din_afisabil(a.get<std::string>()));
+        const std::optional<int> secunde = r.intreg(*jm, "limita_secunde");
+        if (secunde && *secunde < 0)
+            r.rau("\"limita_secunde\" este negativ");
+        m.secunde = static_cast<unsigned>(secunde.value_or(0));
+        for (const json* f : r.obiecte(*jm, "comisie"))
+            m.comisie.push_back(r.fisier_din(*f));
+        // Each test's committee answer, or none, is written: one missing would not be compared.
+        if (m.comisie.size() != p.teste.size())
+            r.rau("manifestul are " + std::to_string(m.comisie.size()) + " raspunsuri ale comisiei pentru " +
+                  std::to_string(p.teste.size()) + " teste");
+        if (const json* v = r.obiect(*jm, "variabile")) {
+            m.judecat_la = r.sir(*v, "judecat_la");
+            m.checker = r.sir(*v, "checker");
+            m.dosar_comisie = r.sir(*v, "dosar_comisie");
+            if (const json* c = r.camp(*v, "comanda"); c && !c->is_array())
+                r.rau("\"comanda\" nu este o lista");
+            else if (c)
+                for (const json& a : *c) {
+                    if (!a.is_string())
+                        r.rau("\"comanda\" are un element care nu este un text");
+                    else
+                        m.comanda.push_back(din_afisabil(a.get_ref<const std::string&>()));
+                }
         }
         p.m = m;
     }
-    for (const json& c : obiecte(j, "concurenti")) {
-        concurent_publicat x{.nume = sir(c, "nume"), .loc = intreg(c, "loc").value_or(0),
-                             .total = intreg(c, "total").value_or(0), .teste = {}, .dosar = {}};
-        if (const auto v = c.find("variabile"); v != c.end() && v->is_object())
-            x.dosar = sir(*v, "dosar");
-        for (const json& t : obiecte(c, "teste"))
-            x.teste.push_back({sir(t, "id"), intreg(t, "puncte"), sir(t, "stare"), fisier_din(t)});
+    for (const json* c : r.obiecte(j, "concurenti")) {
+        concurent_publicat x{.nume = r.sir(*c, "nume"), .loc = r.intreg(*c, "loc").value_or(0),
+                             .total = r.intreg(*c, "total").value_or(0), .teste = {}, .dosar = {}};
+        if (const json* v = r.obiect(*c, "variabile"))
+            x.dosar = r.sir(*v, "dosar");
+        std::set<std::string> ale_lui;
+        for (const json* t : r.obiecte(*c, "teste")) {
+            x.teste.push_back({r.sir(*t, "id"), r.intreg(*t, "puncte"), r.sir(*t, "stare"), r.fisier_din(*t)});
+            if (!ale_lui.insert(x.teste.back().id).second)
+                r.rau(afisabil(x.nume) + ": testul " + afisabil(x.teste.back().id) + " apare de doua ori");
+        }
+        if (!nume.insert(x.nume).second)
+            r.rau("concurentul " + afisabil(x.nume) + " apare de doua ori");
         p.concurenti.push_back(std::move(x));
+    }
+    if (!r.gresit.empty()) {
+        eroare = "nu este un rezultate.json al lui judeca: " + r.gresit;
+        return std::nullopt;
     }
     return p;
 }

@@ -100,6 +100,78 @@ TEST(Rejudecare, DoarLocul)
                                          "  ion: locul 2 -> 3 (doar locul)\n");
 }
 
+// A rezultate.json that json() wrote, of one contestant on tests "1" and "2" (2 and 0 points).
+std::string scris()
+{
+    rezultate_concurent r{.nume = "ana", .stari = {stare_test::corect, stare_test::lipsa}, .puncte = {2, 0}};
+    r.fisiere = {{"1.out", "a1"}, {"", ""}};
+    r.dosar = "/c/ana";
+    antet_pagina a{.titlu = "", .data = "2025-12-24"};
+    a.m = {.judeca = "1.0.0", .checker_versiune = "checker 1.0.0", .checker_sha256 = "ff", .secunde = 7,
+           .comisie = {{"1.out", "k1"}, {"2.out", "k2"}}, .judecat_la = "", .comanda = {"judeca"},
+           .checker = "/bin/checker", .dosar_comisie = "/k"};
+    return json({"1", "2"}, {r}, a);
+}
+
+// `text` with its only `din` made `in`.
+std::string inlocuit(std::string text, const std::string& din, const std::string& in)
+{
+    const std::size_t i = text.find(din);
+    EXPECT_NE(i, std::string::npos) << din;
+    EXPECT_EQ(text.find(din, i + 1), std::string::npos) << din;
+    return i == std::string::npos ? text : text.replace(i, din.size(), in);
+}
+
+// A value that judeca does not write there, read with a default, would hide a difference from
+// a check (points past an int read as their low bits, a committee answer left out never
+// compared, a test twice compared once) or end the program (a string for a boolean): the file
+// is refused.
+struct caz_refuzat {
+    const char* nume;
+    std::string din, in;
+};
+
+const caz_refuzat refuzate[] = {
+    {"complet_text", "\"complet\": true", "\"complet\": \"da\""},
+    {"puncte_peste_int", "\"puncte\": 2,", "\"puncte\": 4294967298,"},
+    {"total_peste_int", "\"total\": 2,", "\"total\": -4294967294,"},
+    {"puncte_text", "\"puncte\": 2,", "\"puncte\": \"2\","},
+    {"limita_negativa", "\"limita_secunde\": 7", "\"limita_secunde\": -1"},
+    {"comisie_lipsa", ",\n      {\"fisier\": \"2.out\", \"sha256\": \"k2\"}", ""},
+    {"test_de_doua_ori", "\"teste\": [\n      {\"id\": \"1\", \"puncte\": 2,",
+     "\"teste\": [\n      {\"id\": \"1\", \"puncte\": 9},\n      {\"id\": \"1\", \"puncte\": 2,"},
+    {"concurenti_text", "\"concurenti\": [", "\"concurenti\": \"ana\", \"alti\": ["},
+    {"teste_numere", "\"teste\": [\n    {\"id\": \"1\"", "\"teste\": [7,\n    {\"id\": \"1\""},
+};
+
+class Refuzat : public testing::TestWithParam<caz_refuzat> {};
+
+TEST_P(Refuzat, NuEsteCitit)
+{
+    const caz_refuzat& z = GetParam();
+    std::string eroare;
+    ASSERT_TRUE(citeste_publicata(scris(), eroare)) << eroare;
+    EXPECT_FALSE(citeste_publicata(inlocuit(scris(), z.din, z.in), eroare));
+    EXPECT_NE(eroare.find("nu este un rezultate.json al lui judeca"), std::string::npos) << eroare;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, Refuzat, testing::ValuesIn(refuzate),
+                         [](const auto& rand) { return std::string(rand.param.nume); });
+
+// A value nested a million deep beside a contestant's is read past, not copied by recursion
+// to the end of the stack.
+TEST(Rejudecare, AdancNuOpresteCitirea)
+{
+    const std::size_t n = 1000000;
+    const std::string text = inlocuit(scris(), "{\"nume\": ", "{\"x\": " + std::string(n, '[') + std::string(n, ']') +
+                                                             ", \"nume\": ");
+    std::string eroare;
+    const std::optional<publicata> p = citeste_publicata(text, eroare);
+    ASSERT_TRUE(p) << eroare;
+    ASSERT_EQ(p->concurenti.size(), 1u);
+    EXPECT_EQ(p->concurenti[0].total, 2);
+}
+
 // What json() writes is read back whole: names and files whatever their bytes, the hashes, the
 // points, the manifest; so a rejudge matches contestants whose names are not UTF-8.
 TEST(Rejudecare, CititInapoiDinJson)
