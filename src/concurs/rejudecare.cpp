@@ -201,8 +201,14 @@ std::string de_ce(const comparatie& c, const schimbare_test& t)
     std::vector<std::string> m;
     if (t.comisie)
         m.push_back("raspunsul comisiei la testul " + afisabil(t.id) + " s-a schimbat");
-    if (t.concurent)
-        m.push_back("raspunsul concurentului s-a schimbat: " + cum_s_a_schimbat(t.fisier_vechi, t.fisier_nou));
+    // A file named the same and hashed in one judging alone was not read in the other (its run
+    // failed before): whether it changed is not known.
+    const fisier_judecat &a = t.fisier_vechi, &b = t.fisier_nou;
+    if (t.concurent && !a.fisier.empty() && a.fisier == b.fisier && (a.sha256.empty() || b.sha256.empty()))
+        m.push_back("raspunsul concurentului " + afisabil(a.fisier) + " nu a putut fi citit " +
+                    (b.sha256.empty() ? "acum" : "la judecarea veche"));
+    else if (t.concurent)
+        m.push_back("raspunsul concurentului s-a schimbat: " + cum_s_a_schimbat(a, b));
     if (c.checker_schimbat)
         m.push_back("checker-ul s-a schimbat");
     if (c.limita_schimbata)

@@ -66,6 +66,8 @@ const caz_rejudecare cazuri[] = {
      {{"dan", fel::adaugat}, {"ion", fel::plecat}}, ""},
     {"fara_manifest", judecare({concurent("ana", 1, 2, 4), concurent("ion", 2, 0, 0)}, "k2", "c0", false),
      {{"ion", fel::schimbat}}, "motiv necunoscut: dosarul vechi nu are manifest"},
+    {"necitit", judecare({concurent("ana", 1, 2, 4), concurent("ion", 2, 2, std::nullopt, "a1", "")}),
+     {{"ion", fel::schimbat}}, "raspunsul concurentului 2.out nu a putut fi citit acum"},
 };
 
 class Rejudecare : public testing::TestWithParam<caz_rejudecare> {};
