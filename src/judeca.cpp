@@ -136,12 +136,13 @@ std::optional<int> citeste_comisia(const optiuni_judeca& o, judecata& j)
 }
 
 // The contestants the arguments name: wildcards first (Windows); the one folder named may be
-// the folder of all contestants'. Each name once, case aside, as Windows sees names.
+// the folder of all contestants', but not in a check, which names each contestant's folder. Each
+// name once, case aside, as Windows sees names.
 std::optional<int> numeste_concurentii(const optiuni_judeca& o, judecata& j)
 {
     const std::vector<std::string> dosare_numite = dosare_concurenti(o.concurenti, j.probleme);
     std::vector<fs::path> numiti;
-    if (dosare_numite.size() == 1) {
+    if (dosare_numite.size() == 1 && o.verifica.empty()) {
         std::string amestec;
         std::vector<std::string> sarite;
         numiti = concurenti_din(cale(dosare_numite[0]), amestec, sarite);

@@ -165,5 +165,12 @@ PY
 rc=0; judeca comisie concurenti -o r7 --fata-de r-neterminat > /dev/null 2>&1 || rc=$?
 [ "$rc" = 2 ] && [ ! -e r7 ] || greseste "--fata-de an unfinished folder: exit $rc"
 
+# The one contestant of a folder of contestants, with no answer and a folder of its own: checked
+# as the contestant judged, not taken for the folder of the contestants in it.
+mkdir -p unul/ana/surse
+judeca comisie unul -o r8 -q 2> /dev/null || greseste "one contestant with a folder: exit $?"
+rc=0; judeca --verifica r8 > v8.iesire 2>&1 || rc=$?
+[ "$rc" = 0 ] || greseste "--verifica, one contestant with a folder: exit $rc: $(cat v8.iesire)"
+
 [ "$esec" = 0 ] && echo "manifest, --verifica and --fata-de say what they must"
 exit "$esec"
