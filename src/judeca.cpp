@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -58,24 +59,30 @@ const char* const text_neterminat =
 std::pair<std::string, std::string> data_judecarii()
 {
     std::time_t t = std::time(nullptr);
-    std::tm z{};
     const char* e = std::getenv("SOURCE_DATE_EPOCH");
     const bool fix = e && *e && std::strspn(e, "0123456789") == std::strlen(e);
     if (fix)
         t = static_cast<std::time_t>(std::strtoll(e, nullptr, 10));
+    std::tm z{}, g{};
 #ifdef _WIN32
-    fix ? gmtime_s(&z, &t) : localtime_s(&z, &t);
+    gmtime_s(&g, &t);
+    if (fix ? gmtime_s(&z, &t) : localtime_s(&z, &t))
+        return {"", ""};
 #else
-    fix ? gmtime_r(&t, &z) : localtime_r(&t, &z);
+    gmtime_r(&t, &g);
+    if (!(fix ? gmtime_r(&t, &z) : localtime_r(&t, &z)))
+        return {"", ""};
 #endif
     char zi[32], ora[32], zona[8];
     if (!std::strftime(zi, sizeof zi, "%Y-%m-%d", &z) || !std::strftime(ora, sizeof ora, "%Y-%m-%dT%H:%M:%S", &z))
         return {"", ""};
-    // strftime's %z is +hhmm, where ISO 8601 writes +hh:mm; in UTC it is +00:00.
-    std::string decalaj = fix || !std::strftime(zona, sizeof zona, "%z", &z) ? "+0000" : zona;
-    if (decalaj.size() == 5)
-        decalaj.insert(3, ":");
-    return {zi, std::string(ora) + decalaj};
+    // The zone's offset from the local time against UTC's, not from strftime's %z, which the C
+    // library of MinGW's programs writes as the zone's name. The two days differ by one at most.
+    const int zile = z.tm_year != g.tm_year ? (z.tm_year > g.tm_year ? 1 : -1) : z.tm_yday - g.tm_yday;
+    const int minute = (zile * 24 + z.tm_hour - g.tm_hour) * 60 + z.tm_min - g.tm_min;
+    const int m = minute < 0 ? -minute : minute;
+    std::snprintf(zona, sizeof zona, "%c%02d:%02d", minute < 0 ? '-' : '+', m / 60 % 100, m % 60);
+    return {zi, std::string(ora) + zona};
 }
 
 int esec(const std::string& mesaj)
@@ -500,12 +507,21 @@ int verifica(const optiuni_judeca& cerut)
     judecata j;
     j.m.comanda = vechi->m->comanda;
     for (auto pas : {citeste_comisia, numeste_concurentii, verifica_unde, incepe})
-        if (const std::optional<int> iesire = pas(o, j))
-            return *iesire;
+        if (const std::optional<int> iesire = pas(o, j)) {
+            // A committee's folder that no longer holds a single answer is a difference too:
+            // the reason is on standard error, as for any folder.
+            if (pas != citeste_comisia)
+                return *iesire;
+            platforma::scrie_utf8(platforma::canal::iesire, "Diferente fata de " + afisabil(cerut.verifica) +
+                                                                ":\n  dosarul comisiei " + afisabil(o.comisie) +
+                                                                " nu mai poate fi judecat\n");
+            return iesire_judeca::probleme;
+        }
     citeste_concurentii(j);
     judeca_toti(o, j);
     const auto [r, antet] = rezultatele(o, j);
-    (void)sterge_tot(j.rezultate);
+    if (std::string necuratat = sterge_tot(j.rezultate); !necuratat.empty())
+        j.avertismente.push_back("dosarul de lucru " + afisabil(sir(j.rezultate)) + " nu poate fi sters: " + necuratat);
     if (const int semnal = platforma::intrerupere(); semnal != 0) {
         platforma::scrie_eroare_crlf("judeca a fost intrerupta (" + platforma::nume_semnal(semnal) + ").\n");
         return iesire_judeca::semnal + semnal;

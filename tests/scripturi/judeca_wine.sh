@@ -95,6 +95,10 @@ verifica() {  # <exit status expected> <what the output must hold>
         { echo "FAIL: --verifica under Wine: exit $rc"; cat verifica.iesire verifica.erori; esec=1; }
 }
 verifica 0 'Nicio diferenta'
+# The time with its zone's offset, which the C library of MinGW's programs does not give.
+env -u SOURCE_DATE_EPOCH TZ=EET-2 "$emulator" judeca.exe "$comisie" "concurenti/Călin" -o ora -q < /dev/null 2> /dev/null || true
+grep -qE '"judecat_la": "[0-9-]{10}T[0-9:]{8}\+02:00"' ora/rezultate.json ||
+    { echo "FAIL: the time is not given with its zone's offset: $(grep judecat_la ora/rezultate.json)"; esec=1; }
 cp concurenti/Călin/1.out calin1.out
 printf '0\n' > concurenti/Călin/1.out
 verifica 1 '  Călin: total 26 -> 24'

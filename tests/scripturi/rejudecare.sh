@@ -58,6 +58,16 @@ PY
 grep -q '<section id="manifest">' r1/rezultate.html && grep -q "$(sha256sum comisie/7.out | cut -c 1-64)" r1/rezultate.html ||
     greseste "the page does not show the manifest"
 
+# Without SOURCE_DATE_EPOCH, the time is now, in the local zone, with its offset.
+env -u SOURCE_DATE_EPOCH TZ=NST+3:30 "$bin/judeca" comisie concurenti/ana -o r-acum -q 2> /dev/null || true
+python3 - r-acum/rezultate.json <<'PY' || greseste "without SOURCE_DATE_EPOCH, not the local time with its offset"
+import datetime, json, sys
+v = json.load(open(sys.argv[1], encoding="utf-8"))["manifest"]["variabile"]["judecat_la"]
+assert v.endswith("-03:30"), v
+t = datetime.datetime.fromisoformat(v)
+assert abs((datetime.datetime.now(datetime.timezone.utc) - t).total_seconds()) < 600, v
+PY
+
 # --verifica on untouched files: nothing differs, exit 0.
 rc=0; judeca --verifica r1 > v1.iesire 2> v1.erori || rc=$?
 [ "$rc" = 0 ] && grep -q '^Nicio diferenta' v1.iesire || greseste "--verifica untouched: exit $rc: $(cat v1.iesire v1.erori)"
@@ -95,6 +105,13 @@ json.dump(j, open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False, inden
 PY
 cp -a r1 r-neterminat
 touch r-neterminat/NETERMINAT.txt
+# A committee's folder emptied of its answers is a difference, not a folder that cannot be checked.
+mkdir goala
+mv comisie/*.out goala/
+rc=0; judeca --verifica r1 > v5.iesire 2> /dev/null || rc=$?
+[ "$rc" = 1 ] && grep -q '^  dosarul comisiei .* nu mai poate fi judecat' v5.iesire ||
+    greseste "--verifica, the committee's answers gone: exit $rc, $(cat v5.iesire)"
+mv goala/*.out comisie/
 for d in r-vechi r-neterminat nicaieri; do
     rc=0; judeca --verifica $d > /dev/null 2> v.erori || rc=$?
     [ "$rc" = 2 ] && [ -s v.erori ] || greseste "--verifica $d: exit $rc, $(cat v.erori)"
