@@ -24,6 +24,7 @@ test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, cons
     platforma::fisier fok = platforma::fisier::citire(comisie);
     if (!fok) {
         j.eroare = cine + fok.motiv();
+        j.comisie_lipsa = fok.stare() == platforma::stare_deschidere::lipsa;
         return j;
     }
     // An output that is there and cannot be opened (no permission, too many open files, an

@@ -99,7 +99,9 @@ verdict_testlib pentru_testlib(const test_judecat& j, const apel_testlib& apel)
     std::string puncte;
     if (!apel.eroare.empty() || (j.fara_iesire.empty() && !j.judecat)) {
         cod = iesire_testlib::esec, cuvant = "FAIL ", rezultat = "fail",
-        mesaj = apel.eroare.empty() ? j.eroare : apel.eroare;
+        mesaj = !apel.eroare.empty() ? apel.eroare
+            : j.comisie_lipsa        ? texte_testlib::raspuns_lipsa(apel.raspuns)
+                                     : j.eroare;
     } else if (!j.fara_iesire.empty()) {
         cod = iesire_testlib::format_gresit, cuvant = "wrong output format ", rezultat = "presentation-error",
         mesaj = j.fara_iesire;

@@ -48,6 +48,9 @@ struct test_judecat {
     std::string eroare;  ///< the judge's error, when not judged: its cause
     /// The contestant's output file could not be opened (testlib: a wrong output format).
     std::string fara_iesire;
+    /// The committee's answer is not there: the judge's error, which testlib names in its own
+    /// words.
+    bool comisie_lipsa = false;
 };
 
 /// The test number of a committee's answer file: its base name up to the last dot, read as
@@ -90,6 +93,11 @@ inline std::string iesire_lipsa(std::string_view iesire)
 inline std::string iesire_necitibila(std::string_view iesire, std::string_view de_ce)
 {
     return "Output file cannot be read: \"" + std::string(iesire) + "\" (" + std::string(de_ce) + ")";
+}
+/// The committee's answer is not there: the judge's error.
+inline std::string raspuns_lipsa(std::string_view raspuns)
+{
+    return "Answer file not found: \"" + std::string(raspuns) + "\"";
 }
 /// The result file the judge named cannot be written: the judge's error.
 inline constexpr const char* rezultat_nescris = "Can not write to the result file";

@@ -15,7 +15,8 @@ gresit() { echo "FAIL [$caz] $*"; esec=1; }
 
 # name | committee's file | its bytes (printf %b, or - for no file) | contestant's bytes |
 # outcome (C correct, P partial, I incorrect, E the judge's error) | points, or for E the
-# cause that every shell must name (a committee's file of / is a directory)
+# cause that every shell must name (a committee's file of / is a directory) | where testlib
+# has words of its own for it, testlib's (its checker-testlib must write them)
 cazuri=$(cat <<'TABEL'
 corect|07.ans|12\n1 5 9\n|12 1 5 9\n|C|14
 partial|07.ans|12\n1 5 9\n|12 1 5 8\n|P|7
@@ -27,12 +28,12 @@ gol|3.ans|12\n1 5 9\n||I|0
 baze|9.ans|12\n1 5 9\n|014 0x1 05 011|C|16
 test_zero|0.ans|12\n1 5 9\n|12 1 5 9|C|0
 comisie_fara_raspuns|4.ans|lungime 12\n|12 1 5 9|E|no integer at the start
-comisie_lipsa|4.ans|-|12 1 5 9|E|No such file or directory
+comisie_lipsa|4.ans|-|12 1 5 9|E|No such file or directory|Answer file not found: "4.ans"
 comisie_director|4.ans|/|12 1 5 9|E|Is a directory
 TABEL
 )
 
-while IFS='|' read -r caz fisier comisie concurent rezultat puncte; do
+while IFS='|' read -r caz fisier comisie concurent rezultat puncte testlib_mesaj; do
     d="$lucru/$caz"
     mkdir -p "$d/fb" "$d/fb2" "$d/checker"
     cd "$d"
@@ -51,7 +52,7 @@ while IFS='|' read -r caz fisier comisie concurent rezultat puncte; do
         C) [ "$rc" = 0 ] && [[ $m == "ok "* ]] || gresit "testlib: exit $rc, $m" ;;
         P) [ "$rc" = 7 ] && [[ $m == "points $puncte "* ]] || gresit "testlib: exit $rc, $m" ;;
         I) [ "$rc" = 1 ] && [[ $m == "wrong answer "* ]] || gresit "testlib: exit $rc, $m" ;;
-        E) [ "$rc" = 3 ] && [[ $m == "FAIL "*"$puncte" ]] || gresit "testlib: exit $rc, $m" ;;
+        E) [ "$rc" = 3 ] && [[ $m == "FAIL "*"${testlib_mesaj:-$puncte}" ]] || gresit "testlib: exit $rc, $m" ;;
     esac
     rc=0; "$bin/checker-testlib" in out "$fisier" raport.xml -appes 2> /dev/null || rc=$?
     case $rezultat in

@@ -70,7 +70,8 @@ for c in "$@"; do
         "$c" in lipsa.out 7.ans r.txt -appes
     verifica "$c: missing output, no result file" 2 "wrong output format $m_lipsa"$'\n' - "$c" in lipsa.out 7.ans
     verifica "$c: missing answer" 3 "$vezi" \
-        "the committee's answer 8.ans: No such file or directory" "$c" in corect.out 8.ans r.txt
+        'Answer file not found: "8.ans"' "$c" in corect.out 8.ans r.txt
+    verifica "$c: missing answer, no result file" 3 $'FAIL Answer file not found: "8.ans"\n' - "$c" in corect.out 8.ans
     verifica "$c: a wrong sixth argument" 3 \
         $'FAIL Program must be run with the following arguments: <input-file> <output-file> <answer-file> [<report-file> [<-appes>]]\n' \
         - "$c" in corect.out 7.ans r.txt -xml

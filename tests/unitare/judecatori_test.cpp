@@ -105,6 +105,13 @@ test_judecat eroare(const char* motiv)
     return j;
 }
 
+test_judecat comisie_lipsa(const char* motiv)
+{
+    test_judecat j = eroare(motiv);
+    j.comisie_lipsa = true;
+    return j;
+}
+
 test_judecat fara_iesire(const char* mesaj)
 {
     test_judecat j;
@@ -170,6 +177,12 @@ const caz_verdict cazuri_verdict[] = {
       std::string(xml) + "<result outcome = \"presentation-error\">Output file not found: &quot;out&quot;</result>\n"},
      {1, "", "\n", ""},
      {1, "", "\n"}},
+    // testlib's own words for a committee's answer that is not there, where the others name the cause
+    {"raspuns_lipsa", comisie_lipsa("the committee's answer 7.ans: No such file or directory"),
+     {3, "FAIL Answer file not found: \"7.ans\"\n", "Answer file not found: \"7.ans\"",
+      std::string(xml) + "<result outcome = \"fail\">Answer file not found: &quot;7.ans&quot;</result>\n"},
+     {1, "", "the committee's answer 7.ans: No such file or directory\n", ""},
+     {1, "", "the committee's answer 7.ans: No such file or directory\n"}},
     {"eroare_cu_caractere_xml", eroare("cannot open <a&b\".ans>\t"),
      {3, "FAIL cannot open <a&b\".ans>\t\n", "cannot open <a&b\".ans>\t",
       std::string(xml) + "<result outcome = \"fail\">cannot open &lt;a&amp;b&quot;.ans&gt;.</result>\n"},
