@@ -22,20 +22,32 @@ inline std::string mai_mult(std::string_view program, bool romana)
 #endif
 }
 
-/// The text to write to standard output when the first argument is --help or -h (`ajutor`,
+/// A program's answer to --version as one literal, for the comparators that checker-pachet puts
+/// in packages: where it cannot run one (a Linux program, on Windows), it finds this among the
+/// program's bytes.
+#define VERSIUNE_PROGRAM(program) program " " CHECKER_VERSIUNE "\n"
+
+/// The text to write to standard output for the argument `a` when it is --help or -h (`ajutor`,
 /// the program's help, then where to read more, in Romanian with `romana`) or --version (its
-/// name and the version); nothing otherwise, and the argument is the program's as usual.
-inline std::optional<std::string> raspuns_informativ(int argc, char** argv, std::string_view program,
-                                                     std::string_view ajutor, bool romana = false)
+/// name and the version); nothing otherwise.
+inline std::optional<std::string> raspuns_la(std::string_view a, std::string_view program, std::string_view ajutor,
+                                             bool romana = false)
 {
-    if (argc < 2)
-        return std::nullopt;
-    const std::string_view a = argv[1];
     if (a == "--version")
         return std::string(program) + " " + CHECKER_VERSIUNE + "\n";
     if (a == "--help" || a == "-h")
         return std::string(program) + " " + CHECKER_VERSIUNE + "\n\n" + std::string(ajutor) + mai_mult(program, romana);
     return std::nullopt;
+}
+
+/// That text for the first argument; nothing when it is none of those, and the argument is the
+/// program's as usual.
+inline std::optional<std::string> raspuns_informativ(int argc, char** argv, std::string_view program,
+                                                     std::string_view ajutor, bool romana = false)
+{
+    if (argc < 2)
+        return std::nullopt;
+    return raspuns_la(argv[1], program, ajutor, romana);
 }
 
 /// Writes that text to standard output when there is one; true when it did, and the program

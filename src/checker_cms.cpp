@@ -7,6 +7,8 @@
 // translate:success, translate:partial or translate:wrong, then an ADMIN_MESSAGE line that
 // says where the answers part. The judge's error exits 1 with the reason on standard error.
 
+#include <string_view>
+
 #include "ajutor.hpp"
 #include "invelis.hpp"
 
@@ -18,7 +20,12 @@ using platforma::fisier;
 int main(int argc, char** argv)
 {
     platforma::citeste_argumente(argc, argv);
-    // Before anything else: nothing is cleared, opened or created.
+    // Before anything else: nothing is cleared, opened or created. --version from one literal,
+    // which checker-pachet reads where it cannot run the program.
+    if (argc > 1 && std::string_view(argv[1]) == "--version") {
+        platforma::scrie_octeti(platforma::canal::iesire, VERSIUNE_PROGRAM("checker-cms"));
+        return 0;
+    }
     if (raspunde_informativ(argc, argv, "checker-cms", ajutor_cms))
         return 0;
     platforma::porneste();

@@ -27,7 +27,12 @@ using platforma::fisier;
 int main(int argc, char** argv)
 {
     platforma::citeste_argumente(argc, argv);
-    // Before anything else: nothing is cleared, opened or created.
+    // Before anything else: nothing is cleared, opened or created. --version from one literal,
+    // which checker-pachet reads where it cannot run the program.
+    if (argc > 1 && std::string_view(argv[1]) == "--version") {
+        platforma::scrie_octeti(platforma::canal::iesire, VERSIUNE_PROGRAM("checker-testlib"));
+        return 0;
+    }
     if (raspunde_informativ(argc, argv, "checker-testlib", ajutor_testlib))
         return 0;
     platforma::porneste();
