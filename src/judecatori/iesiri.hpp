@@ -18,6 +18,12 @@ inline constexpr int probleme = 1;   ///< a problem listed: its tests have no po
 inline constexpr int pregatire = 2;  ///< a usage or set-up error: nothing written
 inline constexpr int semnal = 128;   ///< interrupted: this and the signal's number
 }  // namespace iesire_judeca
+/// checker-pachet's, as a package is written.
+namespace iesire_pachet {
+inline constexpr int scris = 0;      ///< written whole
+inline constexpr int nescris = 1;    ///< not written: a file missing or refused, a write failed
+inline constexpr int utilizare = 2;  ///< a usage error: nothing read, nothing written
+}  // namespace iesire_pachet
 
 /// The exit statuses each judge system reads, as its own code names them.
 namespace iesire_testlib {
