@@ -810,10 +810,26 @@ for nume, prog, latura in (("polygon", "checker_testlib", "standard"), ("icpc", 
                    check=True)
     if open(iesire, "rb").read() != open(os.path.join(bin_, f"checker-{nume}.cpp"), "rb").read():
         greseste(f"the single-file source of {nume} made in {ciudat} is not the build's")
-# CMake configures the copy.
+# CMake configures the copy. A build needs a path without the double quote: CMake 3.25 writes the
+# source path unescaped into the files it generates for make. There the single-file sources, the
+# program that keeps them and the manual pages build, and the program writes the same package.
 r = subprocess.run([argumente.cmake, "-S", copie, "-B", p("cmake-ciudat"), "-DCHECKER_TESTS=OFF"], capture_output=True)
 if r.returncode != 0:
     greseste(f"cmake does not configure {copie}: {r.stdout.decode()[-1000:]}{r.stderr.decode()[-1000:]}")
+cladit = p("-a b'c d")
+shutil.copytree(copie, cladit, symlinks=True)
+r = subprocess.run([argumente.cmake, "-S", cladit, "-B", os.path.join(cladit, "-build"), "-DCHECKER_TESTS=OFF"],
+                   capture_output=True)
+if r.returncode == 0:
+    r = subprocess.run([argumente.cmake, "--build", os.path.join(cladit, "-build"), "-j", "8", "--target", "unic-polygon",
+                        "checker-pachet", "manual"], capture_output=True)
+if r.returncode != 0:
+    greseste(f"no build in {cladit}: {r.stdout.decode()[-1500:]}{r.stderr.decode()[-1500:]}")
+else:
+    r = subprocess.run([os.path.join(cladit, "-build", "checker-pachet"), "polygon", teste, "-o", p("polygon-cladit")],
+                       capture_output=True)
+    if r.returncode != 0 or arbore(p("polygon-cladit")) != arbore(p("polygon")):
+        greseste(f"the program built in {cladit} writes another Polygon package: {r.stderr.decode()}")
 
 # Names and paths that a YAML, XML or serve.cfg reader, or a terminal, would not take as given are
 # refused with exit status 2, nothing written; a write stopped midway leaves nothing behind.
