@@ -46,7 +46,7 @@ int main(int argc, char** argv)
                 (p.cod == judecatori::iesire_pachet::utilizare ? std::string(pachet::utilizare) + "\n" : ""));
         return p.cod;
     }
-    if (const std::string e = pachet::scrie(pachet::continut(o, p.in), p.cale); !e.empty()) {
+    if (const std::string e = pachet::scrie(pachet::continut(o, p.in), p.cale, o.zip); !e.empty()) {
         platforma::scrie_utf8(canal::eroare, "checker-pachet: " + e + "\nstopped: nothing written to " + p.cale + "\n");
         return judecatori::iesire_pachet::nescris;
     }

@@ -517,6 +517,86 @@ bool versiune_in_octeti(string_view program, string_view octeti)
         string_view::npos;
 }
 
+std::uint32_t crc32(string_view octeti, std::uint32_t crc)
+{
+    static const std::array<std::uint32_t, 256> tabel = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (char o : octeti)
+        crc = tabel[(crc ^ static_cast<unsigned char>(o)) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+namespace {
+
+// Little-endian numbers, as the zip format writes them.
+void pune(string& s, std::uint64_t v, int octeti)
+{
+    for (int k = 0; k < octeti; ++k)
+        s += static_cast<char>(v >> (8 * k) & 0xFF);
+}
+
+}  // namespace
+
+std::optional<string> arhiva_zip::adauga(string_view nume_f, string_view octeti, bool executabil)
+{
+    constexpr std::uint64_t cel_mult = 0xFFFFFFFFu;
+    if (numar_ == 0xFFFF || nume_f.size() > 0xFFFF ||
+        pozitie_ + 30 + nume_f.size() + octeti.size() + central_.size() + 46 + nume_f.size() + 22 > cel_mult)
+        return std::nullopt;
+    const std::uint32_t crc = crc32(octeti);
+    // Version 2.0 needed; the names in UTF-8 (bit 11); stored; 1980-01-01 00:00.
+    const auto comun = [&](string& s) {
+        pune(s, 20, 2);
+        pune(s, 1u << 11, 2);
+        pune(s, 0, 2);
+        pune(s, 0, 2);
+        pune(s, (0u << 9) | (1u << 5) | 1u, 2);
+        pune(s, crc, 4);
+        pune(s, octeti.size(), 4);
+        pune(s, octeti.size(), 4);
+        pune(s, nume_f.size(), 2);
+        pune(s, 0, 2);
+    };
+    string local = "PK\x03\x04";
+    comun(local);
+    local += nume_f;
+    // Made by Unix (3), so that the external attributes hold the file's mode in their high half.
+    central_ += "PK\x01\x02";
+    pune(central_, 3u << 8 | 20, 2);
+    comun(central_);
+    pune(central_, 0, 2);
+    pune(central_, 0, 2);
+    pune(central_, 0, 2);
+    pune(central_, std::uint64_t{executabil ? 0100755u : 0100644u} << 16, 4);
+    pune(central_, pozitie_, 4);
+    central_ += nume_f;
+    pozitie_ += local.size() + octeti.size();
+    ++numar_;
+    return local.append(octeti);
+}
+
+string arhiva_zip::sfarsit() const
+{
+    string s = central_ + "PK\x05\x06";
+    pune(s, 0, 2);
+    pune(s, 0, 2);
+    pune(s, numar_, 2);
+    pune(s, numar_, 2);
+    pune(s, central_.size(), 4);
+    pune(s, pozitie_, 4);
+    pune(s, 0, 2);
+    return s;
+}
+
 elf fel_elf(string_view b)
 {
     if (b.size() < 52 ||
@@ -573,6 +653,7 @@ string ajutor()
         "  --statement PATH    icpc: a problem_statement folder; cms: the statement PDF\n"
         "  --samples DIR       icpc: the samples (NAME.in with NAME.ans or NAME.out)\n"
         "  --author TEXT, --license NAME, --rights-owner TEXT   icpc: written into problem.yaml\n"
+        "  --zip               icpc: also OUT_DIR.zip, the zip to upload, its build script executable\n"
         "  --checker PROGRAM   cms: checker-cms, ejudge: checker-testlib, of this version, built\n"
         "                      for Linux (default: the one beside this command, on Linux)\n"
         "Exit: 0 written, 1 not written (a file missing or refused, a write failed), 2 usage error.\n";
@@ -607,6 +688,10 @@ optiuni citeste_optiuni(std::span<const string_view> argumente)
             o.versiune = true;
             return o;
         }
+        if (a == "--zip") {
+            o.zip = true;
+            continue;
+        }
         string_view nume_o = a, v;
         bool cu_egal = false;
         if (a.substr(0, 2) == "--" && a.find('=') != string_view::npos) {
@@ -615,6 +700,8 @@ optiuni citeste_optiuni(std::span<const string_view> argumente)
             cu_egal = true;
         }
         const optiune_valoare* opt = gaseste_optiune(nume_o);
+        if (nume_o == "--zip")
+            return eroare("the option --zip takes no value");
         if (!opt) {
             if (auto c = control("an option", nume_o))
                 return eroare(*c);
@@ -651,6 +738,8 @@ optiuni citeste_optiuni(std::span<const string_view> argumente)
     for (const optiune_valoare* d : date)
         if (!(d->judecatori & (1u << static_cast<unsigned>(o.fel))))
             return eroare(string(d->lung) + " is not for " + string(nume(o.fel)));
+    if (o.zip && o.fel != judecator::icpc)
+        return eroare("--zip is not for " + string(nume(o.fel)));
     o.teste = string(pozitionale[1]);
     o.pachet = text(valoare::iesire);
     for (auto [ce, cale] : {std::pair<const char*, const string*>{"the tests folder", &o.teste},
@@ -746,9 +835,11 @@ string sfat(const optiuni& o, const intrari& in, string_view cale, bool windows)
              "  submissions/accepted/              the committee's solution, and others it wants checked\n";
         const string baza = c.substr(c.find_last_of(windows ? "/\\" : "/") + 1);
         // A zip keeps build's executable mode, which DOMjudge needs, only where the files have one.
-        if (windows)
-            s += "then: copy the folder to Linux and zip its contents there (zip -r ../" + baza +
-                ".zip . inside it):\n  a zip made on Windows loses build's executable mode, which DOMjudge needs\n";
+        if (o.zip)
+            s += "then: upload " + c + ".zip, written beside it\n";
+        else if (windows)
+            s += "then: run this again with --zip, which writes " + baza +
+                ".zip to upload:\n  a zip made on Windows loses build's executable mode, which DOMjudge needs\n";
         else
             s += "then: (cd " + sir_sh(c) + " && zip -r " + sir_sh("../" + baza + ".zip") + " .)\n";
         return s;

@@ -37,6 +37,7 @@ struct optiuni {
     std::string nume;           ///< the problem's name: the one given, or the judge's default
     limite lim;
     std::string enunt, exemple, autor, licenta, proprietar, comparator;
+    bool zip = false;  ///< icpc: the zip to upload written too, beside the folder
 };
 
 /// Reads the arguments after the program's name. Options stand anywhere, as `--opt value` or
@@ -130,9 +131,30 @@ struct fisier {
 /// Every file of the package, in the order they are written.
 std::vector<fisier> continut(const optiuni& o, const intrari& in);
 
+/// The CRC-32 of zip files (the polynomial 0xEDB88320), continued from `crc`.
+std::uint32_t crc32(std::string_view octeti, std::uint32_t crc = 0);
+
+/// A zip archive written file by file, stored as it is (no compression, which the judges all
+/// read), each file with its Unix mode, so that a script stays executable whatever system wrote
+/// the archive, and with one fixed date, so that the same package makes the same bytes.
+class arhiva_zip {
+public:
+    /// The local header and the bytes of one file, `nume` its path with '/'; none when the
+    /// archive would pass what a zip without its 64-bit extension holds (4 GiB, 65,535 files).
+    std::optional<std::string> adauga(std::string_view nume, std::string_view octeti, bool executabil);
+    /// The central directory and its end, written last.
+    std::string sfarsit() const;
+
+private:
+    std::string central_;
+    std::uint64_t pozitie_ = 0;
+    std::uint32_t numar_ = 0;
+};
+
 /// What the committee reads once the package is written at `cale`: where it is, the limits it
 /// states and those it cannot, what must still be added, and the command that comes next,
-/// quoted for a POSIX shell; `windows` where the files written have no executable mode.
+/// quoted for a POSIX shell, or the zip written; `windows` where the files written have no
+/// executable mode.
 std::string sfat(const optiuni& o, const intrari& in, std::string_view cale, bool windows);
 
 }  // namespace pachet

@@ -195,6 +195,45 @@ void scrie_fisier(const fisier& f, const fs::path& unde)
     }
 }
 
+// The zip to upload, of the files written in `dosar`, each with its mode from the list (the
+// system may keep none), written to `unde`.
+void scrie_zip(const std::vector<fisier>& fisiere, const fs::path& dosar, const fs::path& unde)
+{
+    std::ofstream o(unde, std::ios::binary);
+    arhiva_zip z;
+    const auto adauga = [&](const fs::path& f, const string& nume_z, bool executabil) {
+        const std::optional<string> b = citeste(text(f));
+        if (!b)
+            throw oprire{text(f) + " cannot be read back"};
+        const std::optional<string> bucata = z.adauga(nume_z, *b, executabil);
+        if (!bucata)
+            throw oprire{text(unde) + ": the package is too large for a zip (4 GiB, 65,535 files)"};
+        o.write(bucata->data(), static_cast<std::streamsize>(bucata->size()));
+        verifica(o ? std::error_code{} : std::make_error_code(std::errc::io_error), text(unde));
+    };
+    for (const fisier& f : fisiere) {
+        const fs::path p = dosar / cale(f.cale);
+        if (!fs::is_directory(p)) {
+            adauga(p, f.cale, f.executabil);
+            continue;
+        }
+        // A folder copied whole (the statement): its files, in the order of their names.
+        std::vector<fs::path> sub;
+        for (const fs::directory_entry& x : fs::recursive_directory_iterator(p))
+            if (x.is_regular_file())
+                sub.push_back(x.path());
+        std::sort(sub.begin(), sub.end());
+        for (const fs::path& x : sub) {
+            const std::u8string r = x.lexically_relative(p).generic_u8string();
+            adauga(x, f.cale + "/" + string(r.begin(), r.end()), false);
+        }
+    }
+    const string s = z.sfarsit();
+    o.write(s.data(), static_cast<std::streamsize>(s.size()));
+    o.close();
+    verifica(o ? std::error_code{} : std::make_error_code(std::errc::io_error), text(unde));
+}
+
 }  // namespace
 
 pregatire pregateste(const optiuni& o, std::string_view sursa_icpc, std::string_view sursa_polygon)
@@ -245,13 +284,22 @@ pregatire pregateste(const optiuni& o, std::string_view sursa_icpc, std::string_
     std::error_code e;
     if (fs::exists(cale(p.cale), e) && (!dosar(p.cale) || !fs::is_empty(cale(p.cale), e)))
         return refuz(p.cale + " exists and is not empty");
+    if (o.zip && fs::exists(cale(p.cale + ".zip"), e))
+        return refuz(p.cale + ".zip exists");
     return p;
 }
 
-std::string scrie(const std::vector<fisier>& fisiere, const std::string& tinta)
+std::string scrie(const std::vector<fisier>& fisiere, const std::string& tinta, bool zip)
 {
     const fs::path loc = cale(tinta);
-    fs::path nou;
+    fs::path nou, nou_zip;
+    const auto curata = [&] {
+        std::error_code e;
+        if (!nou.empty())
+            fs::remove_all(nou, e);
+        if (!nou_zip.empty())
+            fs::remove(nou_zip, e);
+    };
     try {
         std::error_code e;
         fs::create_directories(loc.parent_path(), e);
@@ -271,6 +319,15 @@ std::string scrie(const std::vector<fisier>& fisiere, const std::string& tinta)
         for (const fisier& f : fisiere)
             scrie_fisier(f, nou / cale(f.cale));
         verifica({}, "");
+        if (zip) {
+            nou_zip = nou;
+            nou_zip += ".zip";
+            scrie_zip(fisiere, nou, nou_zip);
+            // The zip first, a new file: should the folder's rename fail, it goes again.
+            fs::rename(nou_zip, cale(tinta + ".zip"), e);
+            verifica(e, tinta + ".zip");
+            nou_zip = cale(tinta + ".zip");
+        }
         // One rename, onto the empty folder where there is one (Windows renames no folder onto
         // another: that one goes first).
         fs::rename(nou, loc, e);
@@ -281,14 +338,10 @@ std::string scrie(const std::vector<fisier>& fisiere, const std::string& tinta)
         verifica(e, tinta);
         return "";
     } catch (const oprire& o) {
-        std::error_code e;
-        if (!nou.empty())
-            fs::remove_all(nou, e);
+        curata();
         return o.motiv;
     } catch (const std::exception& x) {
-        std::error_code e;
-        if (!nou.empty())
-            fs::remove_all(nou, e);
+        curata();
         return x.what();
     }
 }

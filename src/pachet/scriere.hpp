@@ -25,9 +25,9 @@ struct pregatire {
 /// folder among it (new, or empty). The single-file sources are the program's own.
 pregatire pregateste(const optiuni& o, std::string_view sursa_icpc, std::string_view sursa_polygon);
 
-/// Writes the files into a new folder beside `cale` and moves it into place in one rename: a
-/// failure or an interruption midway removes it and leaves `cale` as it was. Empty when written,
-/// else the reason.
-std::string scrie(const std::vector<fisier>& fisiere, const std::string& cale);
+/// Writes the files into a new folder beside `cale` and moves it into place in one rename, and
+/// with `zip` the zip of them too, as `cale`.zip: a failure or an interruption midway removes
+/// what was begun and leaves `cale` as it was. Empty when written, else the reason.
+std::string scrie(const std::vector<fisier>& fisiere, const std::string& cale, bool zip);
 
 }  // namespace pachet

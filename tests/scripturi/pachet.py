@@ -222,7 +222,9 @@ cazuri = [
     (2, "err", "no judge named 'kattis'", ["kattis", "teste", "-o", "uz"]),
     (2, "err", "one argument too many: 'teste'", ["icpc", "teste", "teste", "-o", "uz"]),
     (2, "err", "the option -o needs a value", ["icpc", "teste", "-o"]),
-    (2, "err", "unknown option --zip", ["icpc", "teste", "-o", "uz", "--zip"]),
+    (2, "err", "unknown option --tar", ["icpc", "teste", "-o", "uz", "--tar"]),
+    (2, "err", "--zip is not for cms", ["cms", "teste", "-o", "uz", "--zip"]),
+    (2, "err", "the option --zip takes no value", ["icpc", "teste", "-o", "uz", "--zip=uz.zip"]),
     (2, "err", "unknown option -tests", ["icpc", "-tests", "-o", "uz"]),
     (2, "err", "--checker is not for icpc", ["icpc", "teste", "-o", "uz", "--checker", "x"]),
     (2, "err", "--samples is not for cms", ["cms", "teste", "-o", "uz", "--samples=exemple"]),
@@ -365,7 +367,8 @@ for args, timp, memorie, iesire in (([], 1.0, 256, 64), (["-t", "2", "-m", "512"
 
 # --- ICPC -----------------------------------------------------------------------------------
 
-r = unealta("icpc", teste, "-o", p("icpc"), "--name", "Drum minim: test #1", check=True)
+# On Windows, whose files keep no executable mode, the zip is the program's own (--zip).
+r = unealta("icpc", teste, "-o", p("icpc"), "--name", "Drum minim: test #1", *(["--zip"] if windows else []), check=True)
 sfat_icpc = r.stdout.decode()
 if "name: 'Drum minim: test #1'\n" not in open(p("icpc/problem.yaml")).read():
     greseste("the problem name is not quoted")
@@ -378,7 +381,7 @@ for f in ("problem_statement", "data/sample", "input_validators/", "submissions/
 if "input_format_validators" in sfat_icpc:
     greseste("the advice names input_format_validators/, which problemtools calls deprecated")
 r = unealta("icpc", teste, "-o", p("icpc-exemple"), "--samples", exemple, "--license", "CC BY-SA", "--author", "Comisia",
-            "--rights-owner", "Comisia's", check=True)
+            "--rights-owner", "Comisia's", "--zip", check=True)
 sfat_exemple = r.stdout.decode()
 if "data/sample" in sfat_exemple:
     greseste("the advice asks for samples that it has written")
@@ -404,17 +407,12 @@ for f, t in (("1.in", "1.in"), ("1.ans", "1.ans"), ("mic.in", "mic.in"), ("mic.a
 
 
 def zip_din_sfat(sfat, dosar):
-    """The zip the advice says to make: its own line on POSIX; on Windows, made here with the
-    same contents, as a user's archiver would."""
-    arhiva = dosar + ".zip"
-    if not windows:
-        linie = re.search(r"^then: (.*)$", sfat, re.M).group(1)
-        subprocess.run(["sh", "-c", linie], check=True, stdout=subprocess.DEVNULL)
-    else:
-        with zipfile.ZipFile(arhiva, "w") as z:
-            for nume in sorted(arbore(dosar)):
-                z.write(os.path.join(dosar, nume), nume.replace(os.sep, "/"))
-    return arhiva
+    """The zip the advice says to upload: made by its own command line, or written by --zip."""
+    linie = re.search(r"^then: (.*)$", sfat, re.M).group(1)
+    if linie.startswith("upload "):
+        return dosar + ".zip"
+    subprocess.run(["sh", "-c", linie], check=True, stdout=subprocess.DEVNULL)
+    return dosar + ".zip"
 
 
 # The zip read as DOMjudge's importer reads it, and problem.yaml and testdata.yaml as problemtools.
@@ -430,6 +428,8 @@ domjudge_limite = {}
 for pk in ("icpc", "icpc-exemple"):
     z = zipfile.ZipFile(zip_din_sfat(sfat_icpc if pk == "icpc" else sfat_exemple, p(pk)))
     nume = [n for n in z.namelist() if not n.endswith("/")]
+    if z.testzip() is not None or {n: z.read(n) for n in nume} != {k.replace(os.sep, "/"): v for k, v in arbore(p(pk)).items()}:
+        greseste(f"{pk}: the zip does not hold the package's files as they are")
     pr = yaml.safe_load(z.read("problem.yaml"))
     notare = pr.get("grading", {})
     if set(pr) - chei_problema or set(notare) - chei_notare or set(pr.get("limits", {})) - chei_limite:
@@ -445,7 +445,7 @@ for pk in ("icpc", "icpc-exemple"):
     if validator != {"output_validators/tulbixa"} or "output_validators/tulbixa/build" not in nume:
         greseste(f"{pk}: the validator's folders: {validator}")
     # The build script keeps its executable bit in the zip, which DOMjudge requires.
-    if not windows and not (z.getinfo("output_validators/tulbixa/build").external_attr >> 16) & 0o111:
+    if not (z.getinfo("output_validators/tulbixa/build").external_attr >> 16) & 0o111:
         greseste(f"{pk}: the build script is not executable in the zip")
     grupe = {}
     for n in nume:
@@ -858,6 +858,9 @@ def esueaza(cod, gol, tinta, *args, limita=None):
         greseste(f"{cine}: {tinta} is no longer empty")
     if not gol and os.path.lexists(tinta):
         greseste(f"{cine}: {tinta} is left behind")
+    if os.path.lexists(tinta + ".zip"):
+        greseste(f"{cine}: {tinta}.zip is left behind")
+        os.remove(tinta + ".zip")
     for f in ramasite(tinta):
         greseste(f"{cine}: {f} is left behind")
         shutil.rmtree(os.path.join(os.path.dirname(tinta), f))
@@ -883,6 +886,8 @@ shutil.copytree(os.path.join(ciudat, "-tests"), plin)
 scrie(os.path.join(plin, "9.in"), b"\0" * 65536)
 for j in (["icpc"], ["ejudge", "--checker", testlib_linux], ["polygon"], ["cms", "--checker", cms_static]):
     esueaza("orice", False, refuzat, j[0], plin, "-o", refuzat, *j[1:], limita=16384)
+# The folder written whole and its zip not (each file's size limited: the zip is the largest).
+esueaza("orice", False, refuzat, "icpc", os.path.join(ciudat, "-tests"), "-o", refuzat, "--zip", limita=190 << 10)
 # Stopped by a signal while it copies a large test: nothing is left.
 scrie(os.path.join(plin, "9.in"), b"")
 with open(os.path.join(plin, "9.in"), "wb") as f:

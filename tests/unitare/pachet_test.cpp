@@ -38,8 +38,10 @@ const caz_eroare cazuri_eroare[] = {
     {"fara_iesire", {"icpc", "t"}, "-o OUT_DIR is missing"},
     {"prea_multe", {"icpc", "t", "u", "-o", "p"}, "one argument too many: 'u'"},
     {"optiune_fara_valoare", {"icpc", "t", "-o"}, "the option -o needs a value"},
-    {"optiune_necunoscuta", {"icpc", "t", "-o", "p", "--zip"}, "unknown option --zip"},
-    {"optiune_necunoscuta_cu_egal", {"icpc", "t", "--zip=p.zip", "-o", "p"}, "unknown option --zip"},
+    {"optiune_necunoscuta", {"icpc", "t", "-o", "p", "--tar"}, "unknown option --tar"},
+    {"optiune_necunoscuta_cu_egal", {"icpc", "t", "--tar=p.tar", "-o", "p"}, "unknown option --tar"},
+    {"zip_pentru_cms", {"cms", "t", "-o", "p", "--zip"}, "--zip is not for cms"},
+    {"zip_cu_valoare", {"icpc", "t", "-o", "p", "--zip=p.zip"}, "the option --zip takes no value"},
     {"dosar_cu_liniuta", {"icpc", "-tests", "-o", "p"}, "unknown option -tests"},
     {"comparator_pentru_icpc", {"icpc", "t", "-o", "p", "--checker", "c"}, "--checker is not for icpc"},
     {"exemple_pentru_cms", {"cms", "t", "-o", "p", "--samples=e"}, "--samples is not for cms"},
@@ -114,7 +116,8 @@ TEST(Optiuni, AjutorulSiVersiuneaOriunde)
     EXPECT_TRUE(citeste({"-h"}).ajutor);
     EXPECT_TRUE(citeste({"--version", "kattis"}).versiune);
     // An error before it is the error.
-    EXPECT_EQ(citeste({"--zip", "--help"}).eroare, "unknown option --zip");
+    EXPECT_EQ(citeste({"--tar", "--help"}).eroare, "unknown option --tar");
+    EXPECT_TRUE(citeste({"icpc", "t", "--zip", "-o", "p"}).zip);
 }
 
 TEST(Optiuni, MemoriaPentruFiecareJudecator)
@@ -405,12 +408,61 @@ TEST(Sfat, FiecareLimitaSiCeMaiAdaugaComisia)
     EXPECT_NE(s.find("\n  input_validators/ "), std::string::npos) << s;
     EXPECT_EQ(s.find("input_format_validators"), std::string::npos) << s;
     EXPECT_NE(s.find("then: (cd '/p' && zip -r '../p.zip' .)\n"), std::string::npos) << s;
-    // Where the files have no executable mode, the zip is made on Linux.
-    const std::string w = sfat(optiuni_de_proba(judecator::icpc), intrari_de_proba(judecator::icpc), "C:\\p", true);
-    EXPECT_NE(w.find("zip its contents there (zip -r ../p.zip . inside it)"), std::string::npos) << w;
+    // Where the files have no executable mode, the program's own zip keeps it.
+    optiuni o = optiuni_de_proba(judecator::icpc);
+    const std::string w = sfat(o, intrari_de_proba(judecator::icpc), "C:\\p", true);
+    EXPECT_NE(w.find("then: run this again with --zip, which writes p.zip to upload"), std::string::npos) << w;
+    o.zip = true;
+    EXPECT_NE(sfat(o, intrari_de_proba(judecator::icpc), "/p", false).find("then: upload /p.zip, written beside it\n"),
+              std::string::npos);
     EXPECT_NE(sfat(optiuni_de_proba(judecator::ejudge), intrari_de_proba(judecator::ejudge), "C:\\p", true)
                   .find("chmod +x checker-testlib"),
               std::string::npos);
+}
+
+// --- The zip ------------------------------------------------------------------------------
+
+TEST(Zip, CrculFormatului) { EXPECT_EQ(crc32("123456789"), 0xCBF43926u); }
+
+std::uint32_t numar(std::string_view s, std::size_t la, int octeti)
+{
+    std::uint32_t v = 0;
+    for (int k = octeti - 1; k >= 0; --k)
+        v = v << 8 | static_cast<unsigned char>(s[la + static_cast<std::size_t>(k)]);
+    return v;
+}
+
+TEST(Zip, FisiereleCuModulLorUnix)
+{
+    arhiva_zip z;
+    std::string a = *z.adauga("problem.yaml", "type: scoring\n", false);
+    a += *z.adauga("output_validators/tulbixa/build", "#!/bin/sh\n", true);
+    a += z.sfarsit();
+    ASSERT_EQ(a.substr(0, 4), "PK\x03\x04");
+    // The end of the central directory: two files, the directory's size and place.
+    const std::size_t sfarsit = a.size() - 22;
+    ASSERT_EQ(a.substr(sfarsit, 4), "PK\x05\x06");
+    EXPECT_EQ(numar(a, sfarsit + 10, 2), 2u);
+    const std::uint32_t la = numar(a, sfarsit + 16, 4);
+    EXPECT_EQ(la + numar(a, sfarsit + 12, 4), sfarsit);
+    // Each entry of the directory: made by Unix, stored, its CRC, its mode, where its header is.
+    std::size_t c = la;
+    const std::pair<std::string, std::uint32_t> asteptat[] = {{"problem.yaml", 0100644},
+                                                              {"output_validators/tulbixa/build", 0100755}};
+    std::uint32_t local = 0;
+    for (const auto& [nume_f, mod] : asteptat) {
+        ASSERT_EQ(a.substr(c, 4), "PK\x01\x02");
+        EXPECT_EQ(numar(a, c + 4, 2) >> 8, 3u);
+        EXPECT_EQ(numar(a, c + 10, 2), 0u);
+        EXPECT_EQ(numar(a, c + 38, 4) >> 16, mod);
+        EXPECT_EQ(numar(a, c + 42, 4), local);
+        const std::uint32_t n = numar(a, c + 28, 2), marime = numar(a, c + 24, 4);
+        EXPECT_EQ(a.substr(c + 46, n), nume_f);
+        EXPECT_EQ(a.substr(local + 30 + n, marime), nume_f == "problem.yaml" ? "type: scoring\n" : "#!/bin/sh\n");
+        EXPECT_EQ(numar(a, c + 16, 4), crc32(a.substr(local + 30 + n, marime)));
+        local += 30 + n + marime;
+        c += 46 + n;
+    }
 }
 
 // --- The comparator -------------------------------------------------------------------------
