@@ -5,7 +5,7 @@
 # out as the README says: one top folder named as the archive, the programs in its bin/, the
 # manual pages in share/man/man1, the documents in share/doc, where every link from one
 # document to another leads to a file. The .zip's README is the one for Windows users, as
-# Windows text, and lists exactly what the .zip holds.
+# Windows text, and lists exactly what the .zip holds; its checker-pachet.exe writes packages.
 #
 # With --lansator, the build is another Linux's (ARM64) and made only its .tar.gz: that one is
 # checked the same way, its checker run under the emulator given (qemu).
@@ -169,6 +169,16 @@ else
     "$(dirname "$wine")/wineserver" -p < /dev/null > /dev/null 2>&1 || true
     "$wine" wineboot --init < /dev/null > /dev/null 2>&1 || true
     t=$(judeca_exemplul "$exe" "$wine")
+    # Its checker-pachet.exe, from the example beside it: Polygon's package holds the .zip's own
+    # checker-polygon.cpp, and the ICPC zip its build script executable.
+    "$wine" "$d/checker-pachet.exe" polygon "$d/exemple/comisie" -o "$lucru/zip-polygon" > /dev/null 2>&1 < /dev/null ||
+        greseste "the .zip's checker-pachet.exe polygon fails"
+    cmp -s "$d/checker-polygon.cpp" "$lucru/zip-polygon/files/check.cpp" ||
+        greseste "the .zip's checker-pachet.exe writes another checker-polygon.cpp"
+    "$wine" "$d/checker-pachet.exe" icpc "$d/exemple/comisie" -o "$lucru/zip-icpc" --zip > /dev/null 2>&1 < /dev/null ||
+        greseste "the .zip's checker-pachet.exe icpc fails"
+    zipinfo "$lucru/zip-icpc.zip" output_validators/tulbixa/build 2> /dev/null | grep -q '^-rwxr-xr-x' ||
+        greseste "the .zip's checker-pachet.exe writes no executable build script in its zip"
     "$(dirname "$wine")/wineserver" -k > /dev/null 2>&1 || true
     [ "$t" = 66 ] || greseste "the .zip's checker.exe under Wine gives $t, not 66"
 fi
