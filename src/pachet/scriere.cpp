@@ -31,7 +31,7 @@ string text(const fs::path& p)
     return string(u.begin(), u.end());
 }
 
-// The absolute path, with the links of the part that exists followed.
+// The absolute path, with the links followed as far as it exists.
 string absolut(const string& s)
 {
     std::error_code e;
