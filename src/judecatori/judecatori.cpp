@@ -47,7 +47,7 @@ test_ales alege_test(std::optional<std::string_view> spus, std::string_view cum,
     return {0, e};
 }
 
-apel_testlib citeste_apel_testlib(std::span<const std::string_view> argumente)
+apel_testlib citeste_apel_testlib(span<const std::string_view> argumente)
 {
     apel_testlib a;
     std::string_view rest[6];

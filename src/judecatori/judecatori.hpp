@@ -5,12 +5,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "comparare.hpp"
 #include "iesiri.hpp"
+#include "limbaj.hpp"
 
 namespace judecatori {
 
@@ -80,7 +80,7 @@ struct apel_testlib {
     bool appes = false;                ///< the result file in testlib's XML
     std::optional<std::string> grupa;  ///< Y, the last one given, as testlib keeps it
 };
-apel_testlib citeste_apel_testlib(std::span<const std::string_view> argumente);
+apel_testlib citeste_apel_testlib(span<const std::string_view> argumente);
 
 /// testlib's own words for what goes wrong around a judgement, as testlib 0.9.45 writes them.
 namespace texte_testlib {
@@ -110,7 +110,7 @@ struct verdict_testlib {
     int cod;
     std::string eroare;
     std::string fisier;
-    bool operator==(const verdict_testlib&) const = default;
+    bool operator==(const verdict_testlib& o) const { return cod == o.cod && eroare == o.eroare && fisier == o.fisier; }
 };
 verdict_testlib pentru_testlib(const test_judecat& j, const apel_testlib& apel);
 
@@ -121,7 +121,10 @@ struct verdict_icpc {
     std::string scor;
     std::string judecator;
     std::string echipa;
-    bool operator==(const verdict_icpc&) const = default;
+    bool operator==(const verdict_icpc& o) const
+    {
+        return cod == o.cod && scor == o.scor && judecator == o.judecator && echipa == o.echipa;
+    }
 };
 verdict_icpc pentru_icpc(const test_judecat& j);
 
@@ -131,7 +134,7 @@ struct verdict_cms {
     int cod;
     std::string iesire;
     std::string eroare;
-    bool operator==(const verdict_cms&) const = default;
+    bool operator==(const verdict_cms& o) const { return cod == o.cod && iesire == o.iesire && eroare == o.eroare; }
 };
 verdict_cms pentru_cms(const test_judecat& j);
 

@@ -5,11 +5,11 @@
 #include "citire.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "citire_dispecer.hpp"
 #include "citire_rapida.hpp"
+#include "limbaj.hpp"
 
 namespace nucleu {
 
@@ -46,7 +46,7 @@ intregi intregi_in(const char* x, std::size_t s, std::size_t r)
 
 }  // namespace
 
-flux::flux(sursa& s, std::span<char> tampon)
+flux::flux(sursa& s, span<char> tampon)
     : src(s), buf(tampon), p(tampon.data()), e(tampon.data()), prag(tampon.data()), bloc(fara_bloc()),
       rapid(citire_rapida::extractie_pe_blocuri(citire_rapida::nivel_ales())), lot_nivel(citire_rapida::lot_ales())
 {
@@ -139,7 +139,7 @@ bool flux::extrage(std::int16_t& v)
             p = const_cast<char*>(bloc) + 64;  // blanks to the end of the block
             continue;
         }
-        const auto inceput = static_cast<unsigned>(std::countr_zero(ramase));
+        const auto inceput = static_cast<unsigned>(countr_zero(ramase));
         const std::uint64_t dupa = spatii_bloc & (~std::uint64_t{0} << inceput);
         if (dupa == 0) {
             if (inceput == 0)
@@ -150,7 +150,7 @@ bool flux::extrage(std::int16_t& v)
             continue;
         }
         const char* q = bloc + inceput;
-        const char* const sfarsit = bloc + std::countr_zero(dupa);
+        const char* const sfarsit = bloc + countr_zero(dupa);
         unsigned c = static_cast<unsigned char>(*q);
         const bool minus = c == '-';
         if (minus || c == '+')

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
+#include "limbaj.hpp"
 #include "sursa.hpp"
 
 namespace nucleu {
@@ -20,7 +20,7 @@ namespace nucleu {
 class flux {
 public:
     /// `tampon` holds a window of the file and one byte more; it needs at least 2 bytes.
-    flux(sursa& s, std::span<char> tampon);
+    flux(sursa& s, span<char> tampon);
 
     /// Extracts the next integer into `v`. On failure `v` keeps its value and the stream
     /// stays failed, so every later extraction fails too.
@@ -93,7 +93,7 @@ private:
     std::uint32_t cifre();
 
     sursa& src;
-    std::span<char> buf;
+    span<char> buf;
     char* p;           // the next byte
     char* e;           // the end of the window, where a NUL stands as a sentinel
     char* prag;        // the fast reading stops here, margine_rapida bytes before e; at once after a failure

@@ -32,13 +32,13 @@ TINTA_AVX2 potrivire la_fel(const char* x, const char* y, std::size_t n)
         const __m256i sp = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(w, trei), w), _mm256_cmpeq_epi8(u, blanc));
         const auto s = static_cast<std::uint32_t>(_mm256_movemask_epi8(sp));
         const std::uint32_t bune = egale & (s | d);
-        const auto k = static_cast<unsigned>(std::countr_zero(~bune));  // 32 when all are
+        const auto k = static_cast<unsigned>(countr_zero(~bune));  // 32 when all are
         const std::uint32_t prefix = k < 32 ? (std::uint32_t{1} << k) - 1 : ~std::uint32_t{0};
         const std::uint32_t inceputuri = d & ~((d << 1) | inainte) & prefix;
         r.intregi += static_cast<unsigned>(__builtin_popcount(inceputuri));
         const auto zerouri = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(u, zero)));
         for (std::uint32_t z = inceputuri & zerouri; z != 0; z &= z - 1)
-            r.intregi += doi_in_sir_cu_zero(x, y, q + static_cast<unsigned>(std::countr_zero(z)), n);
+            r.intregi += doi_in_sir_cu_zero(x, y, q + static_cast<unsigned>(countr_zero(z)), n);
         if (k < 32) {
             r.lung = q + k;
             return r;
@@ -87,7 +87,7 @@ TINTA_AVX2 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
                 (static_cast<std::uint64_t>(
                      static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, zero))))
                  << 32);
-            return q + static_cast<std::size_t>(std::countr_zero(~m));
+            return q + static_cast<std::size_t>(countr_zero(~m));
         }
     }
     return q + portabil::lung_la_fel(x + q, y + q, n - q);
@@ -104,7 +104,7 @@ TINTA_AVX2 const char* primul(const char* p, const char* e)
         if (!_mm256_testz_si256(_mm256_or_si256(a, b), _mm256_or_si256(a, b))) {
             const auto m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(a))) |
                 (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(b))) << 32);
-            return p + std::countr_zero(m);
+            return p + countr_zero(m);
         }
     }
     return portabil::primul(p, e);
@@ -224,8 +224,8 @@ struct valori_avx2 : pe_baze {
                                                  -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
         // The next integer's eight bytes and the shift that leaves its digits at the top.
         const auto urmatorul = [&](long long& c) {
-            const auto d = static_cast<unsigned>(std::countr_zero(s));
-            const auto f = static_cast<unsigned>(std::countr_zero(e));
+            const auto d = static_cast<unsigned>(countr_zero(s));
+            const auto f = static_cast<unsigned>(countr_zero(e));
             s &= s - 1;
             e &= e - 1;
             c = 8 * (8 - static_cast<long long>(f - d));

@@ -58,11 +58,11 @@ TINTA_AVX512 const char* primul(const char* p, const char* e)
     for (; e - p >= 128; p += 128) {
         const __mmask64 a = sub_sau_cr(p), b = sub_sau_cr(p + 64);
         if ((a | b) != 0)
-            return p + (a != 0 ? std::countr_zero(a) : 64 + std::countr_zero(b));
+            return p + (a != 0 ? countr_zero(a) : 64 + countr_zero(b));
     }
     if (e - p >= 64) {
         if (const __mmask64 a = sub_sau_cr(p); a != 0)
-            return p + std::countr_zero(a);
+            return p + countr_zero(a);
         p += 64;
     }
     return portabil::primul(p, e);
@@ -75,11 +75,11 @@ TINTA_AVX512 std::size_t lung_la_fel(const char* x, const char* y, std::size_t n
     for (; q + 128 <= n; q += 128) {
         const __mmask64 a = opresc(x + q, y + q), b = opresc(x + q + 64, y + q + 64);
         if ((a | b) != 0)
-            return q + static_cast<std::size_t>(a != 0 ? std::countr_zero(a) : 64 + std::countr_zero(b));
+            return q + static_cast<std::size_t>(a != 0 ? countr_zero(a) : 64 + countr_zero(b));
     }
     if (q + 64 <= n) {
         if (const __mmask64 a = opresc(x + q, y + q); a != 0)
-            return q + static_cast<std::size_t>(std::countr_zero(a));
+            return q + static_cast<std::size_t>(countr_zero(a));
         q += 64;
     }
     return q + portabil::lung_la_fel(x + q, y + q, n - q);

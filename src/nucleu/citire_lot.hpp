@@ -7,12 +7,13 @@
 // integers (`pe_rand`, `pe_baze` or its own), compiled for that level's instructions.
 // citire_rapida.hpp states the contract (`lot_de_intregi`).
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "citire_rapida.hpp"
+#include "limbaj.hpp"
 
 #if defined(__GNUC__)
 #define LOT_INLINE __attribute__((always_inline)) inline
@@ -37,10 +38,7 @@ struct intregi_bloc {
 
 /// The bits up to the last integer's end, which clip the masks of the beginnings to the n
 /// integers to be read.
-LOT_INLINE std::uint64_t pana_la_ultimul(const intregi_bloc& m)
-{
-    return ~std::uint64_t{0} >> std::countl_zero(m.capete);
-}
+LOT_INLINE std::uint64_t pana_la_ultimul(const intregi_bloc& m) { return ~std::uint64_t{0} >> countl_zero(m.capete); }
 
 /// Their values one by one in the block's order, with a lookup of the base for each: for the
 /// processors that count bits with no one instruction.
@@ -54,22 +52,23 @@ struct pe_baze {
         const std::uint64_t pana = pana_la_ultimul(m), inceput = m.inceput & pana, octale = m.octale & pana,
                             hexa = m.hexa & pana;
         const auto loc = [&](unsigned d) {
-            return static_cast<unsigned>(std::popcount(inceput & ((std::uint64_t{1} << d) - 1)));
+            return static_cast<unsigned>(popcount(inceput & ((std::uint64_t{1} << d) - 1)));
         };
-        const auto sfarsit = [&](unsigned d) { return d + static_cast<unsigned>(std::countr_zero(m.capete >> d)); };
+        const auto sfarsit = [&](unsigned d) { return d + static_cast<unsigned>(countr_zero(m.capete >> d)); };
         // Decimal and octal digits take their value from their low four bits alone.
-        const auto de_baza = [&]<unsigned fel>(std::uint64_t s) {
+        const auto de_baza = [&](auto baza, std::uint64_t s) {
+            constexpr unsigned fel = decltype(baza)::value;
             for (; s != 0; s &= s - 1) {
-                const auto d = static_cast<unsigned>(std::countr_zero(s));
+                const auto d = static_cast<unsigned>(countr_zero(s));
                 const std::uint64_t w = cuvant(b + d, sfarsit(d) - d);
                 v[loc(d)] = jos_16(valoare(fel == 2 ? valori_cifre(w) : w & 0x0F0F0F0F0F0F0F0F, fel));
             }
         };
-        de_baza.template operator()<0>(inceput & ~octale & ~hexa);
-        de_baza.template operator()<1>(octale);
-        de_baza.template operator()<2>(hexa);
+        de_baza(std::integral_constant<unsigned, 0>{}, inceput & ~octale & ~hexa);
+        de_baza(std::integral_constant<unsigned, 1>{}, octale);
+        de_baza(std::integral_constant<unsigned, 2>{}, hexa);
         for (std::uint64_t s = m.negative & pana; s != 0; s &= s - 1) {
-            std::int16_t& x = v[loc(static_cast<unsigned>(std::countr_zero(s)))];
+            std::int16_t& x = v[loc(static_cast<unsigned>(countr_zero(s)))];
             x = jos_16(0u - static_cast<std::uint16_t>(x));
         }
     }
@@ -85,11 +84,13 @@ LOT_INLINE std::uint64_t lungi(std::uint64_t siruri)
 }
 
 /// A valuation that has a way of its own for blocks in decimal alone (`zecimale`).
+template <class V, class = void>
+inline constexpr bool cu_zecimale = false;
 template <class V>
-concept cu_zecimale = requires(const V& x, const char* b, const intregi_bloc& m, std::int16_t* v)
-{
-    x.zecimale(b, m, v);
-};
+inline constexpr bool cu_zecimale<
+    V,
+    std::void_t<decltype(std::declval<const V&>().zecimale(
+        std::declval<const char*>(), std::declval<const intregi_bloc&>(), std::declval<std::int16_t*>()))>> = true;
 
 /// A block's integers valued, by that way where the block is in decimal alone and the
 /// valuation has one.
@@ -117,14 +118,15 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
     const char* dupa_ultimul = dupa;
     // One block, with its classes: its integers read, and b moved to the next block; false
     // where the reading stops here. Decimal alone (`zecimal`) or not; with signs to look for
-    // (`cu_semne`), or none in the block.
-    const auto bloc = [&]<bool zecimal, bool cu_semne>(const clase& c) LOT_LAMBDA -> bool {
+    // (`cu_semne`), or none in the block: std::true_type or std::false_type each.
+    const auto bloc = [&](auto fel_zecimal, auto fel_semne, const clase& c) LOT_LAMBDA -> bool {
+        constexpr bool zecimal = decltype(fel_zecimal)::value, cu_semne = decltype(fel_semne)::value;
         // An integer begins at a byte that is not white space where the byte before is, or at
         // the block's start, where the stream stands between integers; it ends at the white
         // space after it (`capete`), and only integers that end in the block are read here.
         const std::uint64_t inceputuri = ~c.spatii & ((c.spatii << 1) | 1);
         std::uint64_t capete = c.spatii & ~((c.spatii << 1) | 1);
-        const std::uint64_t intregi = capete == 0 ? 0 : ~std::uint64_t{0} >> std::countl_zero(capete);
+        const std::uint64_t intregi = capete == 0 ? 0 : ~std::uint64_t{0} >> countl_zero(capete);
         std::uint64_t inceput_cifre, octale = 0, hexa = 0, negative = 0, rele;
         if constexpr (zecimal) {
             // Each integer's digits begin where it does, and run to its end.
@@ -161,14 +163,14 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
             }
         }
         if (rele != 0)
-            capete &= (std::uint64_t{1} << std::countr_zero(rele)) - 1;
+            capete &= (std::uint64_t{1} << countr_zero(rele)) - 1;
         if constexpr (!std::is_same_v<Valori, pe_rand>) {
             // Those that are left room for, all at once.
-            auto n = static_cast<unsigned>(std::popcount(capete));
+            auto n = static_cast<unsigned>(popcount(capete));
             for (; n > max - k; --n)
-                capete &= ~(std::uint64_t{1} << (63 - std::countl_zero(capete)));
+                capete &= ~(std::uint64_t{1} << (63 - countl_zero(capete)));
             if (n != 0) {
-                const auto ultim = static_cast<unsigned>(63 - std::countl_zero(capete));
+                const auto ultim = static_cast<unsigned>(63 - countl_zero(capete));
                 const intregi_bloc m{inceput_cifre, octale, hexa, negative, capete, n};
                 valoreaza<zecimal>(valori, b, m, v + k);
                 k += n;
@@ -178,15 +180,15 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
             std::uint64_t ultimul = 0;
             for (; capete != 0 && k < max;
                  ++k, ultimul = capete, capete &= capete - 1, inceput_cifre &= inceput_cifre - 1) {
-                const auto d = static_cast<unsigned>(std::countr_zero(inceput_cifre));
-                const auto f = static_cast<unsigned>(std::countr_zero(capete));
+                const auto d = static_cast<unsigned>(countr_zero(inceput_cifre));
+                const auto f = static_cast<unsigned>(countr_zero(capete));
                 const auto fel = static_cast<unsigned>(((octale >> d) & 1) + 2 * ((hexa >> d) & 1));
                 const std::uint32_t val = valoare(valori_cifre(cuvant(b + d, f - d)), fel);
                 const auto semn = static_cast<std::uint32_t>((negative >> d) & 1);
                 v[k] = jos_16((val ^ (0u - semn)) + semn);
             }
             if (ultimul != 0)
-                dupa_ultimul = b + std::countr_zero(ultimul);
+                dupa_ultimul = b + countr_zero(ultimul);
         }
         if (rele != 0 || k == max)
             return false;
@@ -194,7 +196,7 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
         // past this one, or 64 bytes on, with no branch to guess.
         if (c.spatii == 0)
             return false;  // 64 bytes with no white space
-        b += 64 - std::countl_zero(c.spatii);
+        b += 64 - countl_zero(c.spatii);
         return true;
     };
     const auto gata = [&]() LOT_LAMBDA {
@@ -215,15 +217,15 @@ LOT_INLINE std::size_t lot_cu(Clasifica clasifica, Valori valori, const char* p,
         if ((c.zecimale | c.spatii) != ~std::uint64_t{0} ||
             (c.zero & ((c.spatii << 1) | 1) & ~((c.spatii >> 1) | ultimul)) != 0)
             break;
-        if (!bloc.template operator()<true, false>(c))
+        if (!bloc(std::true_type{}, std::false_type{}, c))
             return gata();
     }
     // This block's classes again, all of them: the loop above needs only a few. A block with no
     // sign, as answers in other bases mostly are, passes over the signs' masks.
     for (;;) {
         const clase c = clasifica(b);
-        const bool urmeaza = (c.minus | c.plus) == 0 ? bloc.template operator()<false, false>(c)
-                                                     : bloc.template operator()<false, true>(c);
+        const bool urmeaza = (c.minus | c.plus) == 0 ? bloc(std::false_type{}, std::false_type{}, c)
+                                                     : bloc(std::false_type{}, std::true_type{}, c);
         if (!urmeaza || b >= limita)
             return gata();
     }

@@ -42,13 +42,13 @@ potrivire la_fel(const char* x, const char* y, std::size_t n)
         const uint8x16_t sp = vorrq_u8(intre(u, '\t', 4), vceqq_u8(u, vdupq_n_u8(' ')));
         const std::uint64_t bune = masca(vandq_u8(vceqq_u8(u, v), vorrq_u8(dz, sp)));
         const std::uint64_t d = masca(dz);
-        const auto k = static_cast<unsigned>(std::countr_zero(~bune)) / 4;  // 16 when all are
+        const auto k = static_cast<unsigned>(countr_zero(~bune)) / 4;  // 16 when all are
         const std::uint64_t prefix = k < 16 ? (std::uint64_t{1} << (4 * k)) - 1 : ~std::uint64_t{0};
         const std::uint64_t inceputuri = d & ~((d << 4) | inainte) & prefix;
-        r.intregi += static_cast<unsigned>(std::popcount(inceputuri)) / 4;
+        r.intregi += static_cast<unsigned>(popcount(inceputuri)) / 4;
         const std::uint64_t zerouri = masca(vceqq_u8(u, vdupq_n_u8('0')));
         for (std::uint64_t z = inceputuri & zerouri & 0x1111111111111111; z != 0; z &= z - 1)
-            r.intregi += doi_in_sir_cu_zero(x, y, q + static_cast<unsigned>(std::countr_zero(z)) / 4, n);
+            r.intregi += doi_in_sir_cu_zero(x, y, q + static_cast<unsigned>(countr_zero(z)) / 4, n);
         if (k < 16) {
             r.lung = q + k;
             return r;
@@ -67,7 +67,7 @@ std::size_t lung_la_fel(const char* x, const char* y, std::size_t n)
         const uint8x16_t bune = vandq_u8(
             vceqq_u8(u, v), vorrq_u8(intre(u, '0', 10), vorrq_u8(intre(u, '\t', 4), vceqq_u8(u, vdupq_n_u8(' ')))));
         if (vminvq_u8(bune) == 0)
-            return q + static_cast<unsigned>(std::countr_zero(~masca(bune))) / 4;
+            return q + static_cast<unsigned>(countr_zero(~masca(bune))) / 4;
     }
     return q + portabil::lung_la_fel(x + q, y + q, n - q);
 }
@@ -78,7 +78,7 @@ const char* primul(const char* p, const char* e)
         const uint8x16_t u = vld1q_u8(reinterpret_cast<const std::uint8_t*>(p));
         const uint8x16_t m = vorrq_u8(vceqq_u8(u, vdupq_n_u8(0x1A)), vceqq_u8(u, vdupq_n_u8('\r')));
         if (vmaxvq_u8(m) != 0)
-            return p + std::countr_zero(masca(m)) / 4;
+            return p + countr_zero(masca(m)) / 4;
     }
     return portabil::primul(p, e);
 }

@@ -24,10 +24,11 @@
 //   citire_dispecer.hpp states for the functions at the level chosen; citire_dispecer.cpp,
 //   the one place that knows them all, chooses once at run time; tests force each in turn.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "limbaj.hpp"
 
 #if defined(__SSE2__) && !defined(CITIRE_PORTABILA)
 #include <emmintrin.h>
@@ -223,7 +224,7 @@ inline unsigned zecimale(__m128i c) { return masca(intre(c, '0', 10)); }
 
 // How many of the sixteen bytes, from the first, are of the mask's kind: the trailing ones of
 // m, counted as the trailing zeros of ~m; bit 16 set stops the count at 16.
-inline unsigned la_inceput(unsigned m) { return static_cast<unsigned>(std::countr_zero(~m | 0x10000u)); }
+inline unsigned la_inceput(unsigned m) { return static_cast<unsigned>(countr_zero(~m | 0x10000u)); }
 
 // Whether [q, sfarsit), one to eight bytes, are all decimal digits, and if so their value.
 inline bool exact_zecimal(const char* q, const char* sfarsit, std::uint32_t& acc)

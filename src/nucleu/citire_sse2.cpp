@@ -28,7 +28,7 @@ potrivire la_fel(const char* x, const char* y, std::size_t n)
         r.intregi += numar_biti(inceputuri);
         // Runs that begin with 0 are few: each is looked at on its own.
         for (unsigned z = inceputuri & masca(_mm_cmpeq_epi8(u, _mm_set1_epi8('0'))); z != 0; z &= z - 1)
-            r.intregi += doi_in_sir_cu_zero(x, y, q + static_cast<unsigned>(std::countr_zero(z)), n);
+            r.intregi += doi_in_sir_cu_zero(x, y, q + static_cast<unsigned>(countr_zero(z)), n);
         if (k < 16) {
             r.lung = q + k;
             return r;
@@ -57,7 +57,7 @@ const char* primul(const char* p, const char* e)
         const unsigned m =
             masca(_mm_or_si128(_mm_cmpeq_epi8(u, _mm_set1_epi8(0x1A)), _mm_cmpeq_epi8(u, _mm_set1_epi8('\r'))));
         if (m != 0)
-            return p + std::countr_zero(m);
+            return p + countr_zero(m);
     }
     return portabil::primul(p, e);
 }

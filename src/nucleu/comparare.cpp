@@ -61,9 +61,9 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
     if (!fconc.extrage(nrconc))
         return fara_raspuns();
     if (!fok.extrage(nrcomisie))
-        return {.verdict = Outcome::CommitteeInvalid};
+        return {Outcome::CommitteeInvalid};
     if (nrcomisie != nrconc)
-        return {.verdict = Outcome::Incorrect, .asteptat = nrcomisie, .gasit = nrconc};
+        return {Outcome::Incorrect, 0, 0, nrcomisie, nrconc};
 
     // The committee's answer decides how many values are compared. A contestant's file that
     // ran out, or stopped at a stray character, keeps offering its last value.
@@ -82,12 +82,13 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
     std::uint64_t pauza = 0, pauza_identice = 32, pauza_multe = 0, ocol = 16, pas = 64;
     std::uint64_t k = 0;
     const auto diferite = [&] {
-        return Rezultat{.verdict = Outcome::Partial,
-                        .punctaj = jumatate_test(nrtest),
-                        .pozitie = cu_pozitie ? k : 0,
-                        .asteptat = nrcomisie,
-                        .gasit = nrconc,
-                        .concurent_terminat = fconc.esuat()};
+        return Rezultat{Outcome::Partial,
+                        jumatate_test(nrtest),
+                        cu_pozitie ? k : 0,
+                        nrcomisie,
+                        nrconc,
+                        /*fara_raspuns=*/false,
+                        /*concurent_terminat=*/fconc.esuat()};
     };
     for (;;) {
         if (pauza > 0) {
@@ -125,10 +126,13 @@ Rezultat compara(flux& fok, flux& fconc, std::int16_t nrtest, bool cu_pozitie)
         if (nrcomisie != nrconc)
             return diferite();
     }
-    return {.verdict = Outcome::Correct,
-            .punctaj = puncte_test(nrtest),
-            .pozitie = cu_pozitie ? k : 0,
-            .concurent_terminat = fconc.esuat()};
+    return {Outcome::Correct,
+            puncte_test(nrtest),
+            cu_pozitie ? k : 0,
+            0,
+            0,
+            /*fara_raspuns=*/false,
+            /*concurent_terminat=*/fconc.esuat()};
 }
 
 }  // namespace nucleu

@@ -19,7 +19,8 @@ enum class Outcome {
     CommitteeInvalid,  ///< the committee's file holds no answer: the test cannot be judged
 };
 
-/// An outcome with the points it earns, and where it was decided.
+/// An outcome with the points it earns, and where it was decided. The core writes one by its
+/// members in order, with no designators, since the single-file checker builds as C++17 too.
 struct Rezultat {
     Outcome verdict = Outcome::Incorrect;
     std::int16_t punctaj = 0;
@@ -38,7 +39,7 @@ struct Rezultat {
 /// The judgement of an answer that holds no integer: `Incorrect`, nothing compared.
 inline Rezultat fara_raspuns()
 {
-    return {.verdict = Outcome::Incorrect, .fara_raspuns = true, .concurent_terminat = true};
+    return {Outcome::Incorrect, 0, 0, 0, 0, /*fara_raspuns=*/true, /*concurent_terminat=*/true};
 }
 
 /// The tests that carry points, as the points table numbers them.

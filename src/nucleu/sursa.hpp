@@ -4,7 +4,8 @@
 // hand it a string and the programs a file.
 
 #include <cstddef>
-#include <span>
+
+#include "limbaj.hpp"
 
 namespace nucleu {
 
@@ -13,7 +14,7 @@ class sursa {
 public:
     virtual ~sursa() = default;
     /// Fills the front of `buf`; returns the byte count, 0 at the end of the file or on a read error.
-    virtual std::size_t citeste(std::span<char> buf) = 0;
+    virtual std::size_t citeste(span<char> buf) = 0;
 };
 
 }  // namespace nucleu

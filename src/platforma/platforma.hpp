@@ -10,11 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "limbaj.hpp"
 #include "sursa.hpp"
 
 namespace platforma {
@@ -205,7 +205,7 @@ public:
     std::string motiv() const;
 
     /// Reads into the front of `buf`; the byte count, 0 at the end of the file or on an error.
-    std::size_t citeste(std::span<char> buf) override;
+    std::size_t citeste(nucleu::span<char> buf) override;
 
     /// Whether a read failed, as opposed to reaching the end of the file.
     bool citire_esuata() const { return citire_esuata_; }

@@ -184,7 +184,7 @@ fisier fisier::intrare_standard()
     return intrare_inchisa ? esec(stare_deschidere::alta, EBADF) : fisier(STDIN_FILENO, false);
 }
 
-std::size_t fisier::citeste(std::span<char> buf)
+std::size_t fisier::citeste(nucleu::span<char> buf)
 {
     for (;;) {
         ssize_t n = ::read(fd(h), buf.data(), buf.size());

@@ -73,7 +73,7 @@ fisier fisier::creare(const char* nume) { return fisier(ip(std::fopen(nume, "wb"
 
 fisier fisier::intrare_standard() { return fisier(ip(stdin), false); }
 
-std::size_t fisier::citeste(std::span<char> buf)
+std::size_t fisier::citeste(nucleu::span<char> buf)
 {
     errno = 0;
     const std::size_t n = std::fread(buf.data(), 1, buf.size(), fp(h));

@@ -274,7 +274,7 @@ fisier fisier::creare(const char* nume)
 
 fisier fisier::intrare_standard() { return fisier(ih(GetStdHandle(STD_INPUT_HANDLE)), false); }
 
-std::size_t fisier::citeste(std::span<char> buf)
+std::size_t fisier::citeste(nucleu::span<char> buf)
 {
     DWORD n = 0;
     const DWORD cat = buf.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(buf.size());
