@@ -59,8 +59,8 @@ set(CPACK_PACKAGE_CONTACT "The tulbixa checker's developers <checker@tulbixa.inv
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "answer checker of the minimum-path contest task")
 set(CPACK_PACKAGE_DESCRIPTION "checker judges one test of the minimum-path task as a
 contest committee runs it; judeca judges a whole contest with it; and
-checker-testlib, checker-icpc and checker-cms speak the protocols of testlib
-judges, DOMjudge and Kattis, and CMS.")
+checker-testlib, checker-icpc, checker-cms and checker-dmoj speak the protocols
+of testlib judges, DOMjudge and Kattis, CMS and Kilonova, and DMOJ.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
 set(CPACK_STRIP_FILES ON)

@@ -48,5 +48,12 @@ namespace iesire_cms {
 inline constexpr int judecat = 0;  ///< the outcome is on standard output
 inline constexpr int eroare = 1;   ///< the judge's error: CMS fails the evaluation
 }  // namespace iesire_cms
+/// DMOJ's coci checkers (dmoj/contrib/coci.py, on testlib.py's codes).
+namespace iesire_dmoj {
+inline constexpr int acceptat = 0;  ///< AC: the case's points
+inline constexpr int gresit = 1;    ///< WA
+inline constexpr int eroare = 3;    ///< IE: DMOJ reports the submission's internal error
+inline constexpr int partial = 7;   ///< PARTIAL: the fraction on a stderr line "partial X/Y"
+}  // namespace iesire_dmoj
 
 }  // namespace judecatori

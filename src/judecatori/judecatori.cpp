@@ -1,5 +1,5 @@
 // What each judge system is told about a judgement, byte for byte as it expects: testlib,
-// the ICPC package format and CMS. Pure: the shells write what these functions give.
+// the ICPC package format, CMS and DMOJ. Pure: the shells write what these functions give.
 
 #include "judecatori.hpp"
 
@@ -156,6 +156,23 @@ verdict_cms pentru_cms(const test_judecat& j)
     case Outcome::Correct: return {iesire_cms::judecat, "1.0\n", "translate:success\n" + admin};
     case Outcome::Partial: return {iesire_cms::judecat, "0.5\n", "translate:partial\n" + admin};
     default: return {iesire_cms::judecat, "0.0\n", "translate:wrong\n" + admin};
+    }
+}
+
+verdict_dmoj pentru_dmoj(const test_judecat& j)
+{
+    if (!j.judecat)
+        return {iesire_dmoj::eroare, j.eroare + "\n", ""};
+    // coci.py reads the fraction from a line that holds it alone; the half points of every test
+    // are exactly half of its points (the table's are even), so 1/2 of the case's is the
+    // checker's H.
+    const std::string de_ce = explica(j.r, limba::engleza) + "\n";
+    switch (j.r.verdict) {
+    case Outcome::Correct: return {iesire_dmoj::acceptat, "Correct\n", de_ce};
+    case Outcome::Partial:
+        return {iesire_dmoj::partial, "Partially correct: the length is right, the path is not\n",
+                "partial 1/2\n" + de_ce};
+    default: return {iesire_dmoj::gresit, "Wrong answer\n", de_ce};
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the shells for judge systems say about a judgement: testlib, the ICPC problem package
-// format and CMS. Pure: the shells write what these functions give.
+// format, CMS and DMOJ. Pure: the shells write what these functions give.
 
 #include <cstdint>
 #include <optional>
@@ -37,6 +37,12 @@ inline constexpr const char* ajutor_cms =
     "\n"
     "The comparator for CMS: prints 1.0, 0.5 (the right length alone) or 0.0, and on standard\n"
     "error translate:success, translate:partial or translate:wrong.\n";
+inline constexpr const char* ajutor_dmoj =
+    "Usage: checker-dmoj INPUT OUTPUT ANSWER\n"
+    "\n"
+    "The checker for DMOJ, a bridged checker of type coci: exit 0 accepted, 7 with the line\n"
+    "partial 1/2 on standard error (the right length alone), 1 wrong answer, 3 the judge's error\n"
+    "with its cause on standard output. The case's points are DMOJ's.\n";
 
 /// A judged test, or the reason it could not be judged.
 struct test_judecat {
@@ -137,5 +143,17 @@ struct verdict_cms {
     bool operator==(const verdict_cms& o) const { return cod == o.cod && iesire == o.iesire && eroare == o.eroare; }
 };
 verdict_cms pentru_cms(const test_judecat& j);
+
+/// A DMOJ coci checker's verdict: its exit status, standard output (the feedback DMOJ shows, or
+/// for the judge's error its cause, which DMOJ puts in the internal error) and standard error
+/// (the fraction of the case's points, for a partial answer, on a line of its own, then where
+/// the answers part). The fraction is the same for every test: DMOJ holds the case's points.
+struct verdict_dmoj {
+    int cod;
+    std::string iesire;
+    std::string eroare;
+    bool operator==(const verdict_dmoj& o) const { return cod == o.cod && iesire == o.iesire && eroare == o.eroare; }
+};
+verdict_dmoj pentru_dmoj(const test_judecat& j);
 
 }  // namespace judecatori

@@ -2,7 +2,7 @@
 # The shells for judge systems, end to end, on a table of answer pairs: each must give the
 # outcome and points its interface asks for, and all of them, with the checker, must agree.
 #
-#   judecatori.sh <dir holding checker, checker-testlib, checker-icpc, checker-cms> <scratch dir>
+#   judecatori.sh <dir holding checker, checker-testlib, checker-icpc, checker-cms, checker-dmoj> <scratch dir>
 set -euo pipefail
 bin=$(realpath "$1")
 lucru=$2
@@ -84,6 +84,16 @@ while IFS='|' read -r caz fisier comisie concurent rezultat puncte testlib_mesaj
         E) [ "$rc" != 0 ] && grep -q "$puncte" cms.err || gresit "cms: $rc" ;;
     esac
 
+    # DMOJ, a coci checker: the fraction alone on a line of standard error, the judge's error
+    # exit 3 with its cause on standard output
+    rc=0; "$bin/checker-dmoj" in out "$fisier" > dmoj.out 2> dmoj.err || rc=$?
+    case $rezultat in
+        C) [ "$rc" = 0 ] && [ "$(cat dmoj.out)" = Correct ] && ! grep -q '^partial' dmoj.err || gresit "dmoj: $rc $(cat dmoj.out dmoj.err)" ;;
+        P) [ "$rc" = 7 ] && [ "$(head -n 1 dmoj.err)" = "partial 1/2" ] || gresit "dmoj: $rc $(cat dmoj.out dmoj.err)" ;;
+        I) [ "$rc" = 1 ] && [ "$(cat dmoj.out)" = "Wrong answer" ] || gresit "dmoj: $rc $(cat dmoj.out dmoj.err)" ;;
+        E) [ "$rc" = 3 ] && grep -q "$puncte" dmoj.out || gresit "dmoj: $rc $(cat dmoj.out dmoj.err)" ;;
+    esac
+
     # The checker itself, on the same pair, must agree on the points.
     stem=${fisier%.*}
     [ -f "$fisier" ] && cp "$fisier" "checker/$stem.out"
@@ -117,6 +127,9 @@ if "${cine[@]}" test -r 07.ans && "${cine[@]}" test -x "$bin/checker-testlib"; t
     rc=0; "${cine[@]}" "$bin/checker-cms" in 07.ans out > cms.out 2> cms.err || rc=$?
     [ "$rc" != 0 ] && [ ! -s cms.out ] && grep -q "the contestant's output: Permission denied" cms.err ||
         gresit "cms: exit $rc, $(cat cms.out cms.err)"
+    rc=0; "${cine[@]}" "$bin/checker-dmoj" in out 07.ans > dmoj.out 2> dmoj.err || rc=$?
+    [ "$rc" = 3 ] && [ "$(cat dmoj.out)" = "the contestant's output: Permission denied" ] ||
+        gresit "dmoj: exit $rc, $(cat dmoj.out dmoj.err)"
 else
     echo "nobody cannot reach $d: an output that cannot be read is not tried"
 fi
@@ -125,7 +138,7 @@ cd "$lucru"
 # Where the test comes from: the judge's own statement of it (ICPC's first validator flag,
 # testlib's --group) when it holds a number, else the answer file's name, else nowhere, which
 # is the judge's error. The answer has the length alone right, so the points name the test.
-# CMS is told no test and needs none.
+# CMS and DMOJ are told no test and need none.
 #
 # name | answer file | the statement (- none) | the half points, or E: the test unknown
 teste=$(cat <<'TABEL'
@@ -168,6 +181,8 @@ while IFS='|' read -r caz fisier spus puncte; do
 
     rc=0; "$bin/checker-cms" in "$fisier" out > cms.out 2> cms.err || rc=$?
     [ "$rc" = 0 ] && [ "$(cat cms.out)" = 0.5 ] || gresit "cms: $rc $(cat cms.out cms.err)"
+    rc=0; "$bin/checker-dmoj" in out "$fisier" > dmoj.out 2> dmoj.err || rc=$?
+    [ "$rc" = 7 ] && [ "$(head -n 1 dmoj.err)" = "partial 1/2" ] || gresit "dmoj: $rc $(cat dmoj.out dmoj.err)"
     cd "$lucru"
 done <<<"$teste"
 

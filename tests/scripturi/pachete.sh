@@ -51,7 +51,7 @@ verifica_arhiva() {  # <.tar.gz> [emulator]
     [ "$(ls -A "$d")" = "$sus" ] || greseste "the .tar.gz holds $(ls -A "$d" | paste -sd' '), not $sus alone"
     [ "$(ls -A "$d/$sus" | paste -sd' ')" = "bin share" ] ||
         greseste "the .tar.gz's $sus holds $(ls -A "$d/$sus" | paste -sd' '), not bin and share"
-    for p in checker judeca checker-testlib checker-icpc checker-cms checker-pachet; do
+    for p in checker judeca checker-testlib checker-icpc checker-cms checker-dmoj checker-pachet; do
         [ -f "$d/$sus/bin/$p" ] && [ -x "$d/$sus/bin/$p" ] || greseste "the .tar.gz has no $sus/bin/$p"
         [ -f "$d/$sus/share/man/man1/$p.1.gz" ] || greseste "the .tar.gz has no $sus/share/man/man1/$p.1.gz"
     done
@@ -118,7 +118,7 @@ else
 fi
 dpkg-deb -x "$deb" "$lucru/deb"
 for f in usr/bin/checker usr/bin/judeca usr/bin/checker-testlib usr/bin/checker-icpc usr/bin/checker-cms \
-    usr/bin/checker-pachet usr/share/man/man1/checker-pachet.1.gz \
+    usr/bin/checker-dmoj usr/bin/checker-pachet usr/share/man/man1/checker-pachet.1.gz \
     usr/share/man/man1/checker.1.gz usr/share/man/man1/judeca.1.gz usr/share/doc/tulbixa-checker/copyright \
     usr/share/doc/tulbixa-checker/README.md usr/share/checker/checker-polygon.cpp; do
     [ -e "$lucru/deb/$f" ] || greseste "the .deb has no $f"

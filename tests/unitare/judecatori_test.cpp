@@ -136,12 +136,14 @@ struct caz_verdict {
     asteptat_testlib testlib;
     verdict_icpc icpc;
     verdict_cms cms;
+    verdict_dmoj dmoj;
 };
 
 const std::string lung = "the length and all 3 intersections are right";
 const std::string partial = "the length is right; intersection 2 differs: expected 5, found 4";
 const std::string partial0 = "the length is right; intersection 1 differs: expected 5, found 4";
 const std::string incorect = "the length differs: expected 12, found 13";
+const std::string dmoj_partial = "Partially correct: the length is right, the path is not\n";
 
 // clang-format off
 const caz_verdict cazuri_verdict[] = {
@@ -149,45 +151,53 @@ const caz_verdict cazuri_verdict[] = {
      {0, "ok " + lung + " (14 points)\n", lung + " (14 points)",
       std::string(xml) + "<result outcome = \"accepted\">" + lung + " (14 points)</result>\n"},
      {42, "14\n", lung + "\n", "Correct\n"},
-     {0, "1.0\n", "translate:success\nADMIN_MESSAGE: " + lung + "\n"}},
+     {0, "1.0\n", "translate:success\nADMIN_MESSAGE: " + lung + "\n"},
+     {0, "Correct\n", lung + "\n"}},
     // testlib's quitp() with int points: the message begins with them, the XML has them as %.10f trimmed
     {"partial", judecat(Outcome::Partial, 7, 2, 5, 4),
      {7, "points 7 " + partial + "\n", "7 " + partial,
       std::string(xml) + "<result outcome = \"points\" points = \"7.0\">7 " + partial + "</result>\n"},
      {42, "7\n", partial + "\n", "Partially correct: the length is right, the path is not\n"},
-     {0, "0.5\n", "translate:partial\nADMIN_MESSAGE: " + partial + "\n"}},
+     {0, "0.5\n", "translate:partial\nADMIN_MESSAGE: " + partial + "\n"},
+     {7, dmoj_partial, "partial 1/2\n" + partial + "\n"}},
     {"incorect", judecat(Outcome::Incorrect, 0, 0, 12, 13),
      {1, "wrong answer " + incorect + "\n", incorect,
       std::string(xml) + "<result outcome = \"wrong-answer\">" + incorect + "</result>\n"},
      {43, "", incorect + "\n", "Wrong answer\n"},
-     {0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: " + incorect + "\n"}},
+     {0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: " + incorect + "\n"},
+     {1, "Wrong answer\n", incorect + "\n"}},
     {"fara_raspuns", judecat(Outcome::Incorrect, 0, 0, 0, 0, 7, true),
      {1, "wrong answer the output holds no integer\n", "the output holds no integer",
       std::string(xml) + "<result outcome = \"wrong-answer\">the output holds no integer</result>\n"},
      {43, "", "the output holds no integer\n", "Wrong answer\n"},
-     {0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: the output holds no integer\n"}},
+     {0, "0.0\n", "translate:wrong\nADMIN_MESSAGE: the output holds no integer\n"},
+     {1, "Wrong answer\n", "the output holds no integer\n"}},
     // CMS is told the fraction whatever the test; the test's points are the task's
     {"partial_test_0", judecat(Outcome::Partial, 0, 1, 5, 4, 0),
      {7, "points 0 " + partial0 + "\n", "0 " + partial0,
       std::string(xml) + "<result outcome = \"points\" points = \"0.0\">0 " + partial0 + "</result>\n"},
      {42, "0\n", partial0 + "\n", "Partially correct: the length is right, the path is not\n"},
-     {0, "0.5\n", "translate:partial\nADMIN_MESSAGE: " + partial0 + "\n"}},
+     {0, "0.5\n", "translate:partial\nADMIN_MESSAGE: " + partial0 + "\n"},
+     {7, dmoj_partial, "partial 1/2\n" + partial0 + "\n"}},
     {"iesire_lipsa", fara_iesire("Output file not found: \"out\""),
      {2, "wrong output format Output file not found: \"out\"\n", "Output file not found: \"out\"",
       std::string(xml) + "<result outcome = \"presentation-error\">Output file not found: &quot;out&quot;</result>\n"},
      {1, "", "\n", ""},
-     {1, "", "\n"}},
+     {1, "", "\n"},
+     {3, "\n", ""}},
     // testlib's own words for a committee's answer that is not there, where the others name the cause
     {"raspuns_lipsa", comisie_lipsa("the committee's answer 7.ans: No such file or directory"),
      {3, "FAIL Answer file not found: \"7.ans\"\n", "Answer file not found: \"7.ans\"",
       std::string(xml) + "<result outcome = \"fail\">Answer file not found: &quot;7.ans&quot;</result>\n"},
      {1, "", "the committee's answer 7.ans: No such file or directory\n", ""},
-     {1, "", "the committee's answer 7.ans: No such file or directory\n"}},
+     {1, "", "the committee's answer 7.ans: No such file or directory\n"},
+     {3, "the committee's answer 7.ans: No such file or directory\n", ""}},
     {"eroare_cu_caractere_xml", eroare("cannot open <a&b\".ans>\t"),
      {3, "FAIL cannot open <a&b\".ans>\t\n", "cannot open <a&b\".ans>\t",
       std::string(xml) + "<result outcome = \"fail\">cannot open &lt;a&amp;b&quot;.ans&gt;.</result>\n"},
      {1, "", "cannot open <a&b\".ans>\t\n", ""},
-     {1, "", "cannot open <a&b\".ans>\t\n"}},
+     {1, "", "cannot open <a&b\".ans>\t\n"},
+     {3, "cannot open <a&b\".ans>\t\n", ""}},
 };
 // clang-format on
 
@@ -217,6 +227,10 @@ void PrintTo(const verdict_icpc& v, std::ostream* os)
         << vizibil(v.echipa) << '"';
 }
 void PrintTo(const verdict_cms& v, std::ostream* os)
+{
+    *os << v.cod << " \"" << vizibil(v.iesire) << "\" \"" << vizibil(v.eroare) << '"';
+}
+void PrintTo(const verdict_dmoj& v, std::ostream* os)
 {
     *os << v.cod << " \"" << vizibil(v.iesire) << "\" \"" << vizibil(v.eroare) << '"';
 }
@@ -250,10 +264,12 @@ TEST_P(Verdict, Icpc) { EXPECT_EQ(pentru_icpc(GetParam().j), GetParam().icpc); }
 
 TEST_P(Verdict, Cms) { EXPECT_EQ(pentru_cms(GetParam().j), GetParam().cms); }
 
+TEST_P(Verdict, Dmoj) { EXPECT_EQ(pentru_dmoj(GetParam().j), GetParam().dmoj); }
+
 INSTANTIATE_TEST_SUITE_P(Tabel, VerdictTestlib, testing::ValuesIn(cazuri_verdict), nume_rand);
 
 // A missing output file is a verdict of testlib's alone: the ICPC team output is standard
-// input, always there, and CMS judges a missing output itself.
+// input, always there, DMOJ's a file it makes itself, and CMS judges a missing output itself.
 std::vector<caz_verdict> cu_iesire()
 {
     std::vector<caz_verdict> v;
