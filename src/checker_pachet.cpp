@@ -1,7 +1,7 @@
 // Writes the task's package for a judge system from the committee's tests, in the form that
 // judge reads as it is:
 //
-//   checker-pachet icpc|cms|ejudge|polygon TESTS_DIR -o OUT_DIR [options]
+//   checker-pachet icpc|cms|ejudge|polygon|kilonova|dmoj TESTS_DIR -o OUT_DIR [options]
 //
 // TESTS_DIR holds N.in and N.out for N from 1 to 10. Everything the package needs is read and
 // checked first; the package is written into a new folder beside OUT_DIR and moved into place
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     }
     platforma::porneste();
     platforma::opreste_la_intrerupere();
-    const pachet::pregatire p = pachet::pregateste(o, pachet::sursa_unica("icpc"), pachet::sursa_unica("polygon"));
+    const pachet::pregatire p = pachet::pregateste(o, pachet::sursa_unica);
     if (p.cod != 0) {
         platforma::scrie_utf8(
             canal::eroare,

@@ -21,7 +21,9 @@ using std::string;
 using std::string_view;
 using std::to_string;
 
-constexpr judecator toti[] = {judecator::icpc, judecator::cms, judecator::ejudge, judecator::polygon};
+constexpr judecator toti[] = {judecator::icpc,    judecator::cms,      judecator::ejudge,
+                              judecator::polygon, judecator::kilonova, judecator::dmoj};
+constexpr const char* lista_judecatori = "icpc, cms, ejudge, polygon, kilonova or dmoj";
 
 // The tests that carry points, each in the package: the points table's own.
 constexpr int numar_teste = nucleu::ultimul_test - nucleu::primul_test + 1;
@@ -47,7 +49,8 @@ constexpr unsigned pentru(std::initializer_list<judecator> js)
         m |= 1u << static_cast<unsigned>(j);
     return m;
 }
-constexpr unsigned toti_judecatorii = pentru({judecator::icpc, judecator::cms, judecator::ejudge, judecator::polygon});
+constexpr unsigned toti_judecatorii = pentru(
+    {judecator::icpc, judecator::cms, judecator::ejudge, judecator::polygon, judecator::kilonova, judecator::dmoj});
 
 enum class valoare {
     iesire,
@@ -69,7 +72,7 @@ struct optiune_valoare {
 };
 const optiune_valoare optiuni_valoare[] = {
     {"--output", "-o", valoare::iesire, toti_judecatorii},
-    {"--name", "-n", valoare::nume, toti_judecatorii},
+    {"--name", "-n", valoare::nume, toti_judecatorii & ~pentru({judecator::dmoj})},
     {"--time", "-t", valoare::timp, toti_judecatorii},
     {"--memory", "-m", valoare::memorie, toti_judecatorii},
     {"--output-limit", "", valoare::limita_iesire, toti_judecatorii},
@@ -113,6 +116,9 @@ std::pair<string, string> nume_test(judecator j, int n)
     }
     case judecator::ejudge: return {"tests/" + trei_cifre(n) + ".dat", "tests/" + trei_cifre(n) + ".ans"};
     case judecator::polygon: return {"tests/" + doua_cifre(n), "tests/" + doua_cifre(n) + ".a"};
+    // Kilonova's own export names the answers .ok; its importer takes the number from the name.
+    case judecator::kilonova: return {to_string(n) + ".in", to_string(n) + ".ok"};
+    case judecator::dmoj: return {to_string(n) + ".in", to_string(n) + ".out"};
     }
     return {};
 }
@@ -313,6 +319,53 @@ std::vector<fisier> polygon(const optiuni& o, const intrari& in)
     return f;
 }
 
+// Kilonova: the zip of its test archive. The tests with their points in tests.txt, the limits and
+// the contestant's file names in grader.properties (whose every key must be one it knows, or the
+// whole archive is refused), and the checker as an executable attachment named checker.cpp, which
+// Kilonova compiles as C++17 and runs in the manner of CMS: input, committee's answer,
+// contestant's output, the fraction on standard output.
+std::vector<fisier> kilonova(const optiuni& o, const intrari& in)
+{
+    const std::vector<limita> l = limite_judecator(judecator::kilonova, o.lim);
+    std::vector<fisier> f;
+    teste(f, judecator::kilonova, in);
+    string scoruri;
+    for (int n = nucleu::primul_test; n <= nucleu::ultimul_test; ++n)
+        scoruri += to_string(n) + " " + to_string(nucleu::puncte_test(static_cast<std::int16_t>(n))) + "\n";
+    f.push_back(scris("tests.txt", scoruri));
+    f.push_back(scris("grader.properties",
+                      gaseste(l, marime::timp).cheie + "=" + gaseste(l, marime::timp).valoare + "\n" +
+                          gaseste(l, marime::memorie).cheie + "=" + gaseste(l, marime::memorie).valoare +
+                          "\ntest_name=tulbixa\nconsole_input=false\nproblem_name=" + o.nume + "\n"));
+    f.push_back(scris("attachments/checker.cpp", string(in.sursa_kilonova)));
+    f.push_back(scris("attachments/checker.cpp.att_props", "{\"visible\":false,\"private\":true,\"exec\":true}\n"));
+    return f;
+}
+
+// DMOJ: a problem folder for the judge's problem root, init.yml naming each case's files and
+// points and the checker, bridged from one source of type coci, which needs no test number.
+std::vector<fisier> dmoj(const optiuni& o, const intrari& in)
+{
+    const std::vector<limita> l = limite_judecator(judecator::dmoj, o.lim);
+    std::vector<fisier> f;
+    teste(f, judecator::dmoj, in);
+    f.push_back(scris("checker.cpp", string(in.sursa_dmoj)));
+    string y = "checker:\n"
+               "  name: bridged\n"
+               "  args:\n"
+               "    files: [checker.cpp]\n"
+               "    lang: CPP20\n"
+               "    type: coci\n" +
+        gaseste(l, marime::iesire).cheie + ": " + gaseste(l, marime::iesire).valoare + "\ntest_cases:\n";
+    for (int n = nucleu::primul_test; n <= nucleu::ultimul_test; ++n) {
+        auto [i, a] = nume_test(judecator::dmoj, n);
+        y += "- in: " + i + "\n  out: " + a +
+            "\n  points: " + to_string(nucleu::puncte_test(static_cast<std::int16_t>(n))) + "\n";
+    }
+    f.push_back(scris("init.yml", y));
+    return f;
+}
+
 // The limits as the advice lists them: each with its key and unit, or why it has none.
 string text_limite(judecator j, const limite& lim)
 {
@@ -334,7 +387,7 @@ string text_limite(judecator j, const limite& lim)
 
 string_view nume(judecator j)
 {
-    constexpr std::array<string_view, 4> n{"icpc", "cms", "ejudge", "polygon"};
+    constexpr std::array<string_view, 6> n{"icpc", "cms", "ejudge", "polygon", "kilonova", "dmoj"};
     return n[static_cast<std::size_t>(j)];
 }
 
@@ -378,6 +431,22 @@ bool text_curat(string_view t)
         i += n;
     }
     return true;
+}
+
+bool alb_la_margini(string_view t)
+{
+    // Unicode's White_Space, as Go's unicode.IsSpace: the ASCII blanks, U+0085, U+00A0, U+1680,
+    // U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F and U+3000, in UTF-8.
+    // clang-format off
+    constexpr string_view albe[] = {
+        " ", "\t", "\n", "\v", "\f", "\r", "\xc2\x85", "\xc2\xa0", "\xe1\x9a\x80",
+        "\xe2\x80\x80", "\xe2\x80\x81", "\xe2\x80\x82", "\xe2\x80\x83", "\xe2\x80\x84", "\xe2\x80\x85",
+        "\xe2\x80\x86", "\xe2\x80\x87", "\xe2\x80\x88", "\xe2\x80\x89", "\xe2\x80\x8a",
+        "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xaf", "\xe2\x81\x9f", "\xe3\x80\x80"};
+    // clang-format on
+    return std::any_of(std::begin(albe), std::end(albe), [&](string_view a) {
+        return t.size() >= a.size() && (t.substr(0, a.size()) == a || t.substr(t.size() - a.size()) == a);
+    });
 }
 
 std::optional<std::uint32_t> milisecunde(string_view t)
@@ -497,6 +566,21 @@ std::vector<limita> limite_judecator(judecator j, const limite& l)
                  "bytes", ""},
                 {marime::iesire, "", "", o, "MiB",
                  "Polygon's package has no output limit: the judge that runs the problem sets its own"}};
+    case judecator::kilonova:
+        return {{marime::timp, "grader.properties", "time", s, "s", ""},
+                {marime::memorie, "grader.properties", "memory", m, "MiB",
+                 "Kilonova refuses one over its test_max_mem_kb (655360 KB, 640 MiB, in its example "
+                 "configuration)"},
+                {marime::iesire, "", "", o, "MiB",
+                 "Kilonova has no output limit: the contestant's file is whatever its sandbox leaves"}};
+    case judecator::dmoj:
+        return {{marime::timp, "", "", s, "s",
+                 "DMOJ takes the time limit from the site: set it on the problem's page, " + s + " s"},
+                {marime::memorie, "", "", to_string(std::uint64_t{l.memorie_mib} * 1024), "KiB",
+                 "DMOJ takes the memory limit from the site: set it on the problem's page, " +
+                     to_string(std::uint64_t{l.memorie_mib} * 1024) + " KiB (" + m + " MiB)"},
+                {marime::iesire, "init.yml", "output_limit_length", to_string(std::uint64_t{l.iesire_mib} * 1048576),
+                 "bytes", ""}};
     }
     return {};
 }
@@ -635,12 +719,13 @@ elf fel_elf(string_view b)
 string ajutor()
 {
     const limite l;
-    return string("Usage: checker-pachet icpc|cms|ejudge|polygon TESTS_DIR -o OUT_DIR [options]\n\n"
+    return string("Usage: checker-pachet icpc|cms|ejudge|polygon|kilonova|dmoj TESTS_DIR -o OUT_DIR [options]\n\n"
                   "Writes the task's package for a judge system from TESTS_DIR (N.in and N.out for N from\n") +
         to_string(nucleu::primul_test) + " to " + to_string(nucleu::ultimul_test) +
         ") into OUT_DIR (new or empty), and says what the committee must still add.\n"
         "  -o, --output DIR    the package's folder\n"
-        "  -n, --name NAME     the problem's name (tulbixa for icpc, Tulbixa for the others)\n"
+        "  -n, --name NAME     the problem's name (tulbixa for icpc, Tulbixa for the others but\n"
+        "                      dmoj, whose name is the site's)\n"
         "  -t, --time SECONDS  the time limit (default " +
         secunde(l.timp_ms) +
         ")\n"
@@ -654,6 +739,7 @@ string ajutor()
         "  --samples DIR       icpc: the samples (NAME.in with NAME.ans or NAME.out)\n"
         "  --author TEXT, --license NAME, --rights-owner TEXT   icpc: written into problem.yaml\n"
         "  --zip               icpc: also OUT_DIR.zip, the zip to upload, its build script executable\n"
+        "                      (kilonova: always, the test archive to upload)\n"
         "  --checker PROGRAM   cms: checker-cms, ejudge: checker-testlib, of this version, built\n"
         "                      for Linux (default: the one beside this command, on Linux)\n"
         "Exit: 0 written, 1 not written (a file missing or refused, a write failed), 2 usage error.\n";
@@ -716,13 +802,13 @@ optiuni citeste_optiuni(std::span<const string_view> argumente)
         date.push_back(opt);
     }
     if (pozitionale.empty())
-        return eroare("the judge is missing: icpc, cms, ejudge or polygon");
+        return eroare(string("the judge is missing: ") + lista_judecatori);
     const auto j =
         std::find_if(std::begin(toti), std::end(toti), [&](judecator x) { return nume(x) == pozitionale[0]; });
     if (j == std::end(toti)) {
         if (auto c = control("the judge", pozitionale[0]))
             return eroare(*c);
-        return eroare("no judge named '" + string(pozitionale[0]) + "': icpc, cms, ejudge or polygon");
+        return eroare("no judge named '" + string(pozitionale[0]) + "': " + lista_judecatori);
     }
     o.fel = *j;
     if (pozitionale.size() < 2)
@@ -738,8 +824,10 @@ optiuni citeste_optiuni(std::span<const string_view> argumente)
     for (const optiune_valoare* d : date)
         if (!(d->judecatori & (1u << static_cast<unsigned>(o.fel))))
             return eroare(string(d->lung) + " is not for " + string(nume(o.fel)));
-    if (o.zip && o.fel != judecator::icpc)
+    if (o.zip && o.fel != judecator::icpc && o.fel != judecator::kilonova)
         return eroare("--zip is not for " + string(nume(o.fel)));
+    // Kilonova takes the package as one zip, its test archive.
+    o.zip = o.zip || o.fel == judecator::kilonova;
     o.teste = string(pozitionale[1]);
     o.pachet = text(valoare::iesire);
     for (auto [ce, cale] : {std::pair<const char*, const string*>{"the tests folder", &o.teste},
@@ -756,6 +844,8 @@ optiuni citeste_optiuni(std::span<const string_view> argumente)
         return eroare(*c);
     if (!text_curat(o.nume))
         return eroare("the problem's name must be UTF-8 text without control characters");
+    if (o.fel == judecator::kilonova && alb_la_margini(o.nume))
+        return eroare("the problem's name begins or ends with a blank, which Kilonova's grader.properties drops");
     const string& t = text(valoare::timp);
     if (!t.empty()) {
         if (auto c = control("the time limit", t))
@@ -815,6 +905,8 @@ std::vector<fisier> continut(const optiuni& o, const intrari& in)
     case judecator::cms: return cms(o, in);
     case judecator::ejudge: return ejudge(o, in);
     case judecator::polygon: return polygon(o, in);
+    case judecator::kilonova: return kilonova(o, in);
+    case judecator::dmoj: return dmoj(o, in);
     }
     return {};
 }
@@ -866,6 +958,25 @@ string sfat(const optiuni& o, const intrari& in, string_view cale, bool windows)
             "in Polygon: files/check.cpp as the checker (C++20), tests/NN as the tests, with points\n"
             "enabled and each test's points and group as problem.xml gives them: " +
             lista_puncte(" ") + "\nthe committee still adds the statement, a validator and the solutions\n";
+    case judecator::kilonova:
+        return "package written to " + c + ", and its zip beside it\n" + text_limite(o.fel, o.lim) + "then: upload " +
+            c +
+            ".zip as the problem's test archive: the tests with their points (tests.txt), the limits\n"
+            "and the files tulbixa.in and tulbixa.out (grader.properties), and the checker\n"
+            "(attachments/checker.cpp, executable, which Kilonova compiles as C++17)\n"
+            "Kilonova reads no checker's exit status: a test the checker cannot judge (a committee's answer\n"
+            "that begins with no integer) shows \"Invalid score\" with 0 points; look at every such verdict\n"
+            "before publishing\n"
+            "the committee still adds the statement and the solutions\n";
+    case judecator::dmoj:
+        return "problem written to " + c + "\n" + text_limite(o.fel, o.lim) +
+            "copy it to one of the judge's problem folders under the problem's code (lowercase letters and\n"
+            "digits), and make the problem on the site with that code, its name, the limits above and\n"
+            "partial points allowed; the cases' points are " +
+            lista_puncte(" ") +
+            "\non DMOJ the contestant's program reads standard input and writes standard output, never\n"
+            "tulbixa.in or tulbixa.out: the statement must say so\n"
+            "the committee still adds the statement and the solutions\n";
     }
     return s;
 }

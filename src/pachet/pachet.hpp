@@ -15,9 +15,9 @@
 namespace pachet {
 
 /// The judges a package is written for.
-enum class judecator { icpc, cms, ejudge, polygon };
+enum class judecator { icpc, cms, ejudge, polygon, kilonova, dmoj };
 
-/// The name a judge is given on the command line (icpc, cms, ejudge, polygon).
+/// The name a judge is given on the command line (icpc, cms, ejudge, polygon, kilonova, dmoj).
 std::string_view nume(judecator j);
 
 /// The limits the package states, as the committee gives them.
@@ -37,7 +37,7 @@ struct optiuni {
     std::string nume;           ///< the problem's name: the one given, or the judge's default
     limite lim;
     std::string enunt, exemple, autor, licenta, proprietar, comparator;
-    bool zip = false;  ///< icpc: the zip to upload written too, beside the folder
+    bool zip = false;  ///< icpc: the zip to upload written too, beside the folder; kilonova: always
 };
 
 /// Reads the arguments after the program's name. Options stand anywhere, as `--opt value` or
@@ -45,7 +45,8 @@ struct optiuni {
 optiuni citeste_optiuni(std::span<const std::string_view> argumente);
 
 /// The usage line that ends a usage error, and the help.
-inline constexpr const char* utilizare = "usage: checker-pachet icpc|cms|ejudge|polygon TESTS_DIR -o OUT_DIR [options]";
+inline constexpr const char* utilizare =
+    "usage: checker-pachet icpc|cms|ejudge|polygon|kilonova|dmoj TESTS_DIR -o OUT_DIR [options]";
 std::string ajutor();
 
 /// "X holds a control character" when `text` holds a byte from 1 to 31 or 127: a terminal would
@@ -56,6 +57,10 @@ std::optional<std::string> control(std::string_view ce, std::string_view text);
 /// character (C0, DEL or C1), no U+FFFE or U+FFFF, nothing past U+10FFFF, no surrogate, no
 /// overlong form.
 bool text_curat(std::string_view text);
+
+/// Whether `text` begins or ends with white space as Go's strings.TrimSpace takes it off
+/// (Kilonova's grader.properties reader): the ASCII blanks and Unicode's other white space.
+bool alb_la_margini(std::string_view text);
 
 /// The time limit's text (seconds, written plainly: 010.50 is 10.5) in whole milliseconds, from
 /// 1 to 2^31 - 1; none for anything else.
@@ -111,12 +116,14 @@ struct exemplu {
 
 /// What the package is written from.
 struct intrari {
-    std::string teste;               ///< the committee's folder, absolute
-    std::vector<exemplu> exemple;    ///< icpc's samples
-    std::string enunt;               ///< the statement: a folder (icpc) or a PDF (cms); empty: none
-    std::string comparator;          ///< the comparator the package carries (cms, ejudge)
-    std::string_view sursa_icpc;     ///< checker-icpc as one source file
-    std::string_view sursa_polygon;  ///< checker-testlib as one standard-library source file
+    std::string teste;                ///< the committee's folder, absolute
+    std::vector<exemplu> exemple;     ///< icpc's samples
+    std::string enunt;                ///< the statement: a folder (icpc) or a PDF (cms); empty: none
+    std::string comparator;           ///< the comparator the package carries (cms, ejudge)
+    std::string_view sursa_icpc;      ///< checker-icpc as one source file
+    std::string_view sursa_polygon;   ///< checker-testlib as one standard-library source file
+    std::string_view sursa_kilonova;  ///< checker-cms as one standard-library source file, C++17 too
+    std::string_view sursa_dmoj;      ///< checker-dmoj as one standard-library source file
 };
 
 /// One file of the package: its text, or the file or folder copied into it.

@@ -236,13 +236,15 @@ void scrie_zip(const std::vector<fisier>& fisiere, const fs::path& dosar, const 
 
 }  // namespace
 
-pregatire pregateste(const optiuni& o, std::string_view sursa_icpc, std::string_view sursa_polygon)
+pregatire pregateste(const optiuni& o, std::string_view (*sursa_unica)(std::string_view))
 {
     pregatire p;
     p.in.teste = absolut(o.teste);
     p.cale = absolut(o.pachet);
-    p.in.sursa_icpc = sursa_icpc;
-    p.in.sursa_polygon = sursa_polygon;
+    p.in.sursa_icpc = sursa_unica("icpc");
+    p.in.sursa_polygon = sursa_unica("polygon");
+    p.in.sursa_kilonova = sursa_unica("kilonova");
+    p.in.sursa_dmoj = sursa_unica("dmoj");
     // The paths as the system gives them back: a control character there too is refused.
     for (auto [ce, c] : {std::pair{"the tests folder", &p.in.teste}, std::pair{"the package folder", &p.cale}})
         if (auto e = control(ce, *c))

@@ -22,8 +22,9 @@ struct pregatire {
 };
 
 /// Reads and checks everything the package needs before anything is written, the package's
-/// folder among it (new, or empty). The single-file sources are the program's own.
-pregatire pregateste(const optiuni& o, std::string_view sursa_icpc, std::string_view sursa_polygon);
+/// folder among it (new, or empty). The single-file sources are the program's own, by the name
+/// of each in the build's table (`sursa_unica`).
+pregatire pregateste(const optiuni& o, std::string_view (*sursa_unica)(std::string_view));
 
 /// Writes the files into a new folder beside `cale` and moves it into place in one rename, and
 /// with `zip` the zip of them too, as `cale`.zip: a failure or an interruption midway removes

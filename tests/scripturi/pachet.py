@@ -20,6 +20,15 @@ checker, from the shipped examples (examples/comisie, N.in and N.out):
   checker-testlib of another version is refused.
 - Polygon: problem.xml's limits, tests, points and groups, the patterns giving the files;
   files/check.cpp compiled alone as Polygon compiles it and run with --group.
+- Kilonova: the zip read as its importer reads an archive (each name's kind, the test's number
+  from its name, tests.txt, grader.properties with its keys alone, in seconds and MB, the
+  checker an attachment whose props mark it executable); attachments/checker.cpp compiled alone
+  as Kilonova compiles it (C++17) and run as it runs a checker, the fraction on standard output
+  read as ParseFloat reads it, times the test's points.
+- DMOJ: init.yml read as DMOJ reads it (every case's files and points, the bridged checker,
+  output_limit_length in bytes); checker.cpp compiled as DMOJ's CPP20 executor compiles it and
+  run as a coci checker (input, output, answer), its exit status and its partial X/Y line read
+  as DMOJ's coci module reads them; the judge's error is DMOJ's internal error, never points.
 
 On each: the committee's own answers earn 100, a contestant with only the length right on tests
 3 and 7 earns 90, the example contestant the checker's 66; and each limit given is read back in
@@ -39,6 +48,7 @@ sources; the parts that need the POSIX program alone are left out.
 
 import argparse
 import heapq
+import json
 import os
 import re
 import resource
@@ -210,10 +220,10 @@ os.makedirs(p("gol"))
 
 # The exit status, the stream a line of which matches, the pattern, the arguments. Run in the
 # scratch folder, whose teste/ holds the tests; none may write uz/. VERSION stands for the version.
-utilizare = "usage: checker-pachet icpc|cms|ejudge|polygon TESTS_DIR -o OUT_DIR [options]"
+utilizare = "usage: checker-pachet icpc|cms|ejudge|polygon|kilonova|dmoj TESTS_DIR -o OUT_DIR [options]"
 cazuri = [
     (0, "out", "^checker-pachet VERSION$", ["--version"]),
-    (0, "out", r"^Usage: checker-pachet icpc\|cms\|ejudge\|polygon TESTS_DIR -o OUT_DIR", ["--help"]),
+    (0, "out", r"^Usage: checker-pachet icpc\|cms\|ejudge\|polygon\|kilonova\|dmoj TESTS_DIR -o OUT_DIR", ["--help"]),
     (0, "out", "^Usage: checker-pachet", ["-h"]),
     (0, "out", "^  --output-limit MIB", ["cms", "teste", "-o", "uz", "--help"]),
     (2, "err", "the judge is missing", []),
@@ -224,6 +234,10 @@ cazuri = [
     (2, "err", "the option -o needs a value", ["icpc", "teste", "-o"]),
     (2, "err", "unknown option --tar", ["icpc", "teste", "-o", "uz", "--tar"]),
     (2, "err", "--zip is not for cms", ["cms", "teste", "-o", "uz", "--zip"]),
+    (2, "err", "--zip is not for dmoj", ["dmoj", "teste", "-o", "uz", "--zip"]),
+    (2, "err", "--name is not for dmoj", ["dmoj", "teste", "-o", "uz", "--name", "Tulbixa"]),
+    (2, "err", "--checker is not for kilonova", ["kilonova", "teste", "-o", "uz", "--checker", "x"]),
+    (2, "err", "which Kilonova's grader.properties drops", ["kilonova", "teste", "-o", "uz", "--name", "Tulbixa "]),
     (2, "err", "the option --zip takes no value", ["icpc", "teste", "-o", "uz", "--zip=uz.zip"]),
     (2, "err", "unknown option -tests", ["icpc", "-tests", "-o", "uz"]),
     (2, "err", "--checker is not for icpc", ["icpc", "teste", "-o", "uz", "--checker", "x"]),
@@ -351,10 +365,51 @@ def limite_polygon(d, timp, memorie, iesire, sfat):
         greseste("polygon: the advice does not say that the output limit is not stated")
 
 
+def proprietati_kilonova(text):
+    """grader.properties as Kilonova's ParsePropertiesFile reads it: each line trimmed, blank
+    lines and # comments skipped, a line without = refuses the file, key and value trimmed; then
+    gorilla/schema, which refuses a key that PropertiesRaw does not have."""
+    cunoscute = {"groups", "weights", "dependencies", "time", "memory", "tags", "source", "console_input", "test_name",
+                 "problem_name", "merge_attachments", "editors", "default_score", "score_precision",
+                 "scoring_strategy", "task_type", "communication_processes"}
+    v = {}
+    for linie in text.split("\n"):
+        linie = linie.strip()
+        if not linie or linie[0] == "#":
+            continue
+        if "=" not in linie:
+            raise ValueError(f"Invalid properties file: {linie!r}")
+        k, x = linie.split("=", 1)
+        if k.strip() not in cunoscute:
+            raise ValueError(f'schema: invalid path "{k.strip()}"')
+        v[k.strip()] = x.strip()
+    return v
+
+
+def limite_kilonova(d, timp, memorie, iesire, sfat):
+    # time in seconds, memory in MB times 1024 for KB; no output limit, which the advice says.
+    v = proprietati_kilonova(open(os.path.join(d, "grader.properties")).read())
+    if float(v["time"]) != timp or float(v["memory"]) * 1024 != memorie * 1024:
+        greseste(f"kilonova: {v}, not {timp} s and {memorie} MiB")
+    if "Kilonova has no output limit" not in sfat:
+        greseste("kilonova: the advice does not say that the output limit is not stated")
+
+
+def limite_dmoj(d, timp, memorie, iesire, sfat):
+    # output_limit_length in bytes; the time and the memory set on the site, in s and KiB.
+    y = yaml.safe_load(open(os.path.join(d, "init.yml")))
+    if y["output_limit_length"] != iesire << 20:
+        greseste(f"dmoj: output_limit_length {y['output_limit_length']}, not {iesire} MiB")
+    if (f"set it on the problem's page, {timp:g} s" not in sfat
+            or f"set it on the problem's page, {memorie * 1024} KiB" not in sfat):
+        greseste(f"dmoj: the advice does not give the site's limits: {sfat}")
+
+
 for args, timp, memorie, iesire in (([], 1.0, 256, 64), (["-t", "2", "-m", "512"], 2.0, 512, 64),
                                     (["-t", "0.25"], 0.25, 256, 64),
                                     (["-t", "2.5", "-m", "512", "--output-limit", "32"], 2.5, 512, 32)):
-    for j, citeste in (("icpc", limite_icpc), ("cms", limite_cms), ("ejudge", limite_ejudge), ("polygon", limite_polygon)):
+    for j, citeste in (("icpc", limite_icpc), ("cms", limite_cms), ("ejudge", limite_ejudge), ("polygon", limite_polygon),
+                       ("kilonova", limite_kilonova), ("dmoj", limite_dmoj)):
         d = p("limite", j + "-" + "-".join(args))
         r = unealta(j, "teste", "-o", d, *args, *comparator.get(j, []))
         if r.returncode != 0:
@@ -692,18 +747,206 @@ def polygon(raspunsuri):
     return round(total)
 
 
+# --- Kilonova ---------------------------------------------------------------------------------
+
+r = unealta("kilonova", teste, "-o", p("kilonova"), "--name", "Drum = minim #1", check=True)
+sfat_kilonova = r.stdout.decode()
+# Under Wine the path is Windows's own (Z:\...): its last part is the folder's name.
+if not re.search(r"^then: upload .*[/\\]kilonova\.zip as the problem's test archive", sfat_kilonova, re.M):
+    greseste(f"the Kilonova advice does not say to upload the zip: {sfat_kilonova}")
+zk = zipfile.ZipFile(p("kilonova.zip"))
+if zk.testzip() is not None or {n: zk.read(n) for n in zk.namelist()} != {k.replace(os.sep, "/"): v for k, v in arbore(p("kilonova")).items()}:
+    greseste("kilonova: the zip does not hold the package's files as they are")
+
+
+def id_kilonova(cheie):
+    """getTestID: %d- first, then grader_test%d, then the last number among the fields."""
+    m = re.match(r"^(\d+)-", cheie) or re.match(r"^grader_test(\d+)", cheie)
+    if m:
+        return int(m.group(1))
+    numere = [int(x) for x in re.split(r"[-._]", cheie) if x.isdigit()]
+    return numere[-1] if numere else None
+
+
+# ProcessArchiveFile: each name's kind, as Kilonova's importer takes it.
+kn_intrari, kn_iesiri, kn_atasamente, kn_scoruri, kn_proprietati = {}, {}, {}, [], []
+for n in zk.namelist():
+    baza = n.rsplit("/", 1)[-1]
+    cheie = baza.rsplit(".", 1)[0]
+    if "__MACOSX" in n or ".DS_Store" in n:
+        continue
+    if "attachments" in n.split("/")[:-1]:
+        kn_atasamente[baza] = zk.read(n)
+    elif n.startswith("submissions/") or baza == "problem.xml":
+        greseste(f"kilonova: {n} is not a test archive's file")
+    elif baza.endswith(".txt"):
+        kn_scoruri.append(zk.read(n).decode())
+    elif baza.endswith(".properties"):
+        kn_proprietati.append(zk.read(n).decode())
+    elif re.search(r"\.(in|input)$", baza) or baza.startswith("input"):
+        kn_intrari[id_kilonova(cheie)] = n
+    elif re.search(r"\.(out|output|ok|sol|a|ans)$", baza) or baza.startswith("output"):
+        kn_iesiri[id_kilonova(cheie)] = n
+    else:
+        greseste(f"kilonova: the importer takes {n} for nothing")
+if sorted(kn_intrari) != list(range(1, 11)) or sorted(kn_iesiri) != list(range(1, 11)) or None in kn_intrari:
+    greseste(f"kilonova: the tests are {sorted(kn_intrari)} and {sorted(kn_iesiri)}")
+# tests.txt: fmt.Sscanf("%d %s") and a decimal a line, a repeated id refusing the file.
+kn_puncte = {}
+for linie in kn_scoruri[0].split("\n") if len(kn_scoruri) == 1 else []:
+    m = re.match(r"^\s*(\d+)\s+([+-]?\d+(\.\d+)?)\s*$", linie)
+    if m:
+        if int(m.group(1)) in kn_puncte:
+            greseste("kilonova: a test twice in tests.txt")
+        kn_puncte[int(m.group(1))] = float(m.group(2))
+    elif linie and not linie.startswith("#"):
+        greseste(f"kilonova: tests.txt's line {linie!r} is skipped")
+if [kn_puncte.get(k) for k in range(1, 11)] != puncte:
+    greseste(f"kilonova: the points are {kn_puncte}")
+try:
+    kn_v = proprietati_kilonova(kn_proprietati[0]) if len(kn_proprietati) == 1 else {}
+except ValueError as e:
+    greseste(f"kilonova refuses grader.properties: {e}")
+    kn_v = {}
+if (kn_v.get("test_name"), kn_v.get("console_input"), kn_v.get("problem_name")) != ("tulbixa", "false", "Drum = minim #1"):
+    greseste(f"kilonova: grader.properties gives {kn_v}")
+# ProblemSettings: the attachment whose stem is checker, of a known language, with exec set.
+props = {k[:-len(".att_props")]: json.loads(v) for k, v in kn_atasamente.items() if k.endswith(".att_props")}
+if set(kn_atasamente) != {"checker.cpp", "checker.cpp.att_props"} or props.get("checker.cpp", {}).get("exec") is not True:
+    greseste(f"kilonova: the attachments {sorted(kn_atasamente)}, {props}: no executable checker")
+if kn_atasamente.get("checker.cpp") != open(os.path.join(bin_, "checker-kilonova.cpp"), "rb").read():
+    greseste("kilonova: attachments/checker.cpp is not the single file of checker-cms")
+# Compiled alone as Kilonova compiles a .cpp checker (cpp17), its name checker.cpp in the box.
+cutie = p("kilonova-box")
+os.makedirs(cutie)
+scrie(os.path.join(cutie, "checker.cpp"), kn_atasamente.get("checker.cpp", b""))
+r = subprocess.run(["g++", "-std=c++17", "-O2", "-s", "-static", "-DKNOVA", "-DONLINE_JUDGE", "checker.cpp", "-o", "output"],
+                   cwd=cutie, capture_output=True)
+if r.returncode != 0:
+    greseste(f"kilonova: the checker does not compile as C++17: {r.stderr.decode()[-2000:]}")
+
+
+def procent_kilonova(iesire):
+    """ParseStandardManagerOutput: strconv.ParseFloat(strings.TrimSpace(stdout)), finite, times 100;
+    anything else is 0 with the message Invalid score."""
+    t = iesire.decode(errors="replace").strip()
+    if not re.match(r"^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$", t):
+        return None
+    return float(t) * 100
+
+
+def kilonova(raspunsuri, comisie=None):
+    total = 0.0
+    for k in range(1, 11):
+        # The box: correct.in, correct.out, program.out; the exit status is not read.
+        shutil.copy(zk.extract(kn_intrari[k], p("kilonova-zip")), os.path.join(cutie, "correct.in"))
+        shutil.copy(comisie or zk.extract(kn_iesiri[k], p("kilonova-zip")), os.path.join(cutie, "correct.out"))
+        shutil.copy(os.path.join(raspunsuri, f"{k}.out"), os.path.join(cutie, "program.out"))
+        r = subprocess.run(["./output", "correct.in", "correct.out", "program.out"], cwd=cutie, capture_output=True)
+        procent = procent_kilonova(r.stdout)
+        if procent is None:
+            return None, r.stderr.decode()
+        total += kn_puncte[k] * procent / 100
+    return round(total), ""
+
+
+# A committee's answer that the checker cannot judge reads Invalid score on Kilonova, never points;
+# the cause stands on standard error.
+scrie(p("comisie-rea.out"), "lungime 12\n")
+t, motiv = kilonova(teste, p("comisie-rea.out")) if r.returncode == 0 else (None, "")
+if t is not None or "no integer at the start" not in motiv:
+    greseste(f"kilonova: a committee's answer without an integer gives {t}, {motiv!r}")
+
+# --- DMOJ -------------------------------------------------------------------------------------
+
+r = unealta("dmoj", teste, "-o", p("dmoj", "tulbixa"), check=True)
+sfat_dmoj = r.stdout.decode()
+for c in ("under the problem's code", "partial points allowed", "reads standard input and writes standard output"):
+    if c not in sfat_dmoj:
+        greseste(f"the DMOJ advice does not say {c}: {sfat_dmoj}")
+init = yaml.safe_load(open(p("dmoj/tulbixa/init.yml")))
+if init.get("checker") != {"name": "bridged", "args": {"files": ["checker.cpp"], "lang": "CPP20", "type": "coci"}}:
+    greseste(f"dmoj: the checker {init.get('checker')}")
+if set(init) - {"checker", "test_cases", "output_limit_length"} or init["output_limit_length"] != 64 << 20:
+    greseste(f"dmoj: init.yml {set(init)}, output_limit_length {init.get('output_limit_length')}")
+cazuri_dmoj = init.get("test_cases", [])
+if [c.get("points") for c in cazuri_dmoj] != puncte or any(set(c) != {"in", "out", "points"} for c in cazuri_dmoj):
+    greseste(f"dmoj: the cases {cazuri_dmoj}")
+for k, c in enumerate(cazuri_dmoj, 1):
+    if (open(p("dmoj/tulbixa", c["in"]), "rb").read() != open(os.path.join(teste, f"{k}.in"), "rb").read()
+            or open(p("dmoj/tulbixa", c["out"]), "rb").read() != open(os.path.join(teste, f"{k}.out"), "rb").read()):
+        greseste(f"dmoj: case {k}'s files are not test {k}'s")
+    # partial 1/2 of the case's points is the checker's H only where they are even.
+    if c["points"] % 2:
+        greseste(f"dmoj: case {k} has {c['points']} points, whose half is not whole")
+if sorted(os.listdir(p("dmoj/tulbixa"))) != sorted(["init.yml", "checker.cpp"] + [f"{k}.{s}" for k in range(1, 11) for s in ("in", "out")]):
+    greseste(f"dmoj: the folder holds {sorted(os.listdir(p('dmoj/tulbixa')))}")
+if open(p("dmoj/tulbixa/checker.cpp"), "rb").read() != open(os.path.join(bin_, "checker-dmoj.cpp"), "rb").read():
+    greseste("dmoj: checker.cpp is not the single file of checker-dmoj")
+# Compiled as DMOJ's CPP20 executor compiles a bridged checker.
+os.makedirs(p("dmoj-aux"))
+shutil.copy(p("dmoj/tulbixa/checker.cpp"), p("dmoj-aux"))
+subprocess.run(["g++", "-Wall", "checker.cpp", "-DONLINE_JUDGE", "-O2", "-lm", "-march=native", "-std=c++20", "-fmax-errors=5",
+                "-s", "-o", "_aux_file"], cwd=p("dmoj-aux"), check=True)
+coci_partial = re.compile(rb"^partial ((\d+)\/(\d*[1-9]\d*))$", re.M)
+
+
+def dmoj_caz(intrare, iesire, raspuns, puncte_caz):
+    """One case as StandardGrader and bridged.py run a coci checker: the answer normalized (CR LF
+    and CR to LF, a final LF), argv input, output, answer; the points as coci.py reads them, or
+    an internal error."""
+    a = open(raspuns, "rb").read().replace(b"\r\n", b"\n").replace(b"\r", b"\n")
+    scrie(p("dmoj-aux/raspuns"), a if a.endswith(b"\n") else a + b"\n")
+    shutil.copy(iesire, p("dmoj-aux/iesire"))
+    r = subprocess.run([p("dmoj-aux/_aux_file"), intrare, p("dmoj-aux/iesire"), p("dmoj-aux/raspuns")], capture_output=True)
+    if r.returncode == 7:
+        m = coci_partial.search(r.stderr)
+        if not m or not 0 <= int(m.group(2)) / int(m.group(3)) <= 1:
+            return f"internal error: Invalid stderr for fraction of points: {r.stderr!r}"
+        return int(m.group(2)) / int(m.group(3)) * puncte_caz
+    if r.returncode == 0:
+        return puncte_caz
+    if r.returncode in (1, 2):
+        return 0
+    if r.returncode == 3:
+        return f"internal error: checker failed assertion with message {r.stdout.decode()}"
+    return f"internal error: checker exited with nonzero code {r.returncode}"
+
+
+def dmoj(raspunsuri):
+    total = 0.0
+    for k, c in enumerate(cazuri_dmoj, 1):
+        v = dmoj_caz(p("dmoj/tulbixa", c["in"]), os.path.join(raspunsuri, f"{k}.out"), p("dmoj/tulbixa", c["out"]), c["points"])
+        if isinstance(v, str):
+            greseste(f"dmoj case {k}: {v}")
+            return None
+        total += v
+    return total
+
+
+# The judge's error is DMOJ's internal error, with its cause, never points.
+v = dmoj_caz(p("dmoj/tulbixa/1.in"), p("dmoj/tulbixa/1.out"), p("comisie-rea.out"), 2)
+if not isinstance(v, str) or "failed assertion with message the committee's answer" not in v:
+    greseste(f"dmoj: a committee's answer without an integer gives {v!r}")
+# A right answer followed by 20 MB of trailing bytes: within output_limit_length, all its points.
+if os.path.getsize(mare) > init["output_limit_length"] or dmoj_caz(p("dmoj/tulbixa/7.in"), mare, p("dmoj/tulbixa/7.out"), 14) != 14:
+    greseste("dmoj: a right answer with 20 MB of trailing bytes")
+
 # --- Every package judged ---------------------------------------------------------------------
 
 for raspunsuri, asteptat in contestanti:
     for nume, t in (("domjudge", icpc("domjudge", raspunsuri)), ("problemtools", icpc("problemtools", raspunsuri)),
                     ("problemtools with samples", icpc("problemtools", raspunsuri, "icpc-exemple")),
-                    ("cms", cms(raspunsuri)), ("ejudge", ejudge(raspunsuri)), ("polygon", polygon(raspunsuri))):
+                    ("cms", cms(raspunsuri)), ("ejudge", ejudge(raspunsuri)), ("polygon", polygon(raspunsuri)),
+                    ("kilonova", kilonova(raspunsuri)[0]), ("dmoj", dmoj(raspunsuri))):
         if t != asteptat:
             greseste(f"{nume}: {os.path.basename(raspunsuri)} earns {t}, not {asteptat}")
 if not esecuri:
-    print("packages judged as DOMjudge, problemtools, CMS, ejudge and Polygon call them: 100, 90 and 66", flush=True)
+    print("packages judged as DOMjudge, problemtools, CMS, ejudge, Polygon, Kilonova and DMOJ call them: 100, 90 and 66",
+          flush=True)
 
-pachete = {"icpc": ["--name", "Drum minim: test #1"], "cms": comparator["cms"], "ejudge": comparator["ejudge"], "polygon": []}
+pachete = {"icpc": ["--name", "Drum minim: test #1"], "cms": comparator["cms"], "ejudge": comparator["ejudge"], "polygon": [],
+           "kilonova": ["--name", "Drum = minim #1"]}
 if windows:
     sys.exit(1 if esecuri else 0)
 
@@ -711,12 +954,23 @@ if windows:
 
 # The README's build folder on PATH: every judge's package, the comparators taken from beside it.
 mediu = dict(os.environ, PATH=bin_ + os.pathsep + os.environ["PATH"])
-for j in ("icpc", "polygon", "ejudge", "cms"):
-    r = subprocess.run(["checker-pachet", j, teste, "-o", p("cale-" + j), *pachete[j][:2 if j == "icpc" else 0]],
+scrise = {j: p(j) for j in pachete}
+scrise["dmoj"] = p("dmoj/tulbixa")
+pachete["dmoj"] = []
+cu_nume = ("icpc", "kilonova")
+
+
+def acelasi_zip(a, b):
+    """Kilonova's zip, written with the folder, the same bytes."""
+    return not b.endswith("kilonova") or open(a + ".zip", "rb").read() == open(b + ".zip", "rb").read()
+
+
+for j in ("icpc", "polygon", "ejudge", "cms", "kilonova", "dmoj"):
+    r = subprocess.run(["checker-pachet", j, teste, "-o", p("cale-" + j), *pachete[j][:2 if j in cu_nume else 0]],
                        cwd=lucru, env=mediu, capture_output=True)
     if j == "cms" and cms_static != os.path.join(bin_, "checker-cms"):
         continue  # a dynamic build (a sanitizer's) has no comparator for CMS beside it
-    if r.returncode != 0 or arbore(p("cale-" + j)) != arbore(p(j)):
+    if r.returncode != 0 or arbore(p("cale-" + j)) != arbore(scrise[j]) or not acelasi_zip(p("cale-" + j), scrise[j]):
         greseste(f"checker-pachet {j} by PATH from the build folder: exit {r.returncode}: {r.stderr.decode()}")
 
 r = subprocess.run([argumente.cmake, "--install", bin_, "--prefix", p("instalat")], capture_output=True)
@@ -725,8 +979,8 @@ if r.returncode != 0:
 instalat = p("instalat/bin/checker-pachet")
 if subprocess.run([instalat, "--version"], capture_output=True).stdout != f"checker-pachet {versiune}\n".encode():
     greseste("the installed command's --version")
-for j in ("icpc", "polygon", "ejudge", "cms"):
-    r = subprocess.run([instalat, j, teste, "-o", p("i-" + j), *pachete[j][:2 if j == "icpc" else 0]], capture_output=True)
+for j in ("icpc", "polygon", "ejudge", "cms", "kilonova", "dmoj"):
+    r = subprocess.run([instalat, j, teste, "-o", p("i-" + j), *pachete[j][:2 if j in cu_nume else 0]], capture_output=True)
     if j == "cms" and cms_static != os.path.join(bin_, "checker-cms"):
         if r.returncode != 1 or os.path.exists(p("i-cms")):
             greseste("the installed command takes a dynamic checker-cms")
@@ -737,7 +991,7 @@ for j in ("icpc", "polygon", "ejudge", "cms"):
         cheie = "checker-testlib" if j == "ejudge" else os.path.join("check", "checker")
         if r.returncode != 0 or {k: v for k, v in ab.items() if k != cheie} != {k: v for k, v in ai.items() if k != cheie}:
             greseste(f"the installed command writes another {j} package: {r.stderr.decode()}")
-    elif r.returncode != 0 or arbore(p(j)) != arbore(p("i-" + j)):
+    elif r.returncode != 0 or arbore(scrise[j]) != arbore(p("i-" + j)) or not acelasi_zip(p("i-" + j), scrise[j]):
         greseste(f"the installed command writes another {j} package: {r.stderr.decode()}")
 
 # --- From a strange path ------------------------------------------------------------------------
@@ -768,9 +1022,9 @@ r = ruleaza("cms", "./-tests", "--output=" + sarcina_ciudata, "--checker", cms_s
 sfat_ciudat_cms = r.stdout.decode()
 if r.returncode != 0 or arbore(p("cms")) != arbore(os.path.join(ciudat, sarcina_ciudata)):
     greseste(f"the CMS task written in {ciudat} differs: {r.stderr.decode()}")
-for j, extra in (("ejudge", comparator["ejudge"]), ("polygon", [])):
+for j, extra in (("ejudge", comparator["ejudge"]), ("polygon", []), ("kilonova", pachete["kilonova"]), ("dmoj", [])):
     r = ruleaza(j, "-o", "-" + j, *extra, "--", "-tests")
-    if r.returncode != 0 or arbore(p(j)) != arbore(os.path.join(ciudat, "-" + j)):
+    if r.returncode != 0 or arbore(scrise[j]) != arbore(os.path.join(ciudat, "-" + j)):
         greseste(f"the {j} package written in {ciudat} differs: {r.stderr.decode()}")
 
 # The printed commands pasted into sh, with zip and cmsImportTask stubbed to record where they ran
@@ -802,7 +1056,8 @@ for f in git:
         f = f.decode()
         os.makedirs(os.path.dirname(os.path.join(copie, f)), exist_ok=True)
         shutil.copy2(os.path.join(src, f), os.path.join(copie, f))
-for nume, prog, latura in (("polygon", "checker_testlib", "standard"), ("icpc", "checker_icpc", "posix")):
+for nume, prog, latura in (("polygon", "checker_testlib", "standard"), ("icpc", "checker_icpc", "posix"),
+                           ("kilonova", "checker_cms", "standard"), ("dmoj", "checker_dmoj", "standard")):
     iesire = os.path.join(ciudat, "-unice", f"checker-{nume}.cpp")
     os.makedirs(os.path.dirname(iesire), exist_ok=True)
     subprocess.run([argumente.cmake, f"-DPROGRAM={prog}.cpp", f"-DLATURA={latura}", f"-DSURSE={copie}/src",
@@ -869,7 +1124,8 @@ def esueaza(cod, gol, tinta, *args, limita=None):
 unealta_icpc = ["icpc", os.path.join(ciudat, "-tests")]
 unealta_cms = ["cms", os.path.join(ciudat, "-tests"), "--checker", cms_static]
 for nume in ("Drum\nminim", "Drum\tminim", "a\x01b", "a\x7fb", "a\u0085b", "a\uffffb", b"a\xffb"):
-    for j in (unealta_icpc, unealta_cms, ["ejudge", os.path.join(ciudat, "-tests")], ["polygon", os.path.join(ciudat, "-tests")]):
+    for j in (unealta_icpc, unealta_cms, ["ejudge", os.path.join(ciudat, "-tests")], ["polygon", os.path.join(ciudat, "-tests")],
+              ["kilonova", os.path.join(ciudat, "-tests")]):
         esueaza(2, False, refuzat, *j, "-o", refuzat, "--name", nume)
 esueaza(2, False, refuzat, *unealta_icpc, "-o", refuzat, "--author", "Comisia\n")
 esueaza(2, False, refuzat, *unealta_icpc, "-o", refuzat, "--license", "cc by", "--rights-owner", "a\tb")
@@ -884,7 +1140,7 @@ esueaza(1, True, refuzat, "cms", os.path.join(ciudat, "-tests"), "-o", refuzat, 
 plin = os.path.join(ciudat, "-plin")
 shutil.copytree(os.path.join(ciudat, "-tests"), plin)
 scrie(os.path.join(plin, "9.in"), b"\0" * 65536)
-for j in (["icpc"], ["ejudge", "--checker", testlib_linux], ["polygon"], ["cms", "--checker", cms_static]):
+for j in (["icpc"], ["ejudge", "--checker", testlib_linux], ["polygon"], ["cms", "--checker", cms_static], ["kilonova"], ["dmoj"]):
     esueaza("orice", False, refuzat, j[0], plin, "-o", refuzat, *j[1:], limita=16384)
 # The folder written whole and its zip not (each file's size limited: the zip is the largest).
 esueaza("orice", False, refuzat, "icpc", os.path.join(ciudat, "-tests"), "-o", refuzat, "--zip", limita=190 << 10)

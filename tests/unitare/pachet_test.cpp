@@ -31,8 +31,8 @@ struct caz_eroare {
 
 // clang-format off
 const caz_eroare cazuri_eroare[] = {
-    {"fara_judecator", {}, "the judge is missing: icpc, cms, ejudge or polygon"},
-    {"judecator_necunoscut", {"kattis", "t", "-o", "p"}, "no judge named 'kattis': icpc, cms, ejudge or polygon"},
+    {"fara_judecator", {}, "the judge is missing: icpc, cms, ejudge, polygon, kilonova or dmoj"},
+    {"judecator_necunoscut", {"kattis", "t", "-o", "p"}, "no judge named 'kattis': icpc, cms, ejudge, polygon, kilonova or dmoj"},
     {"judecator_cu_control", {"a\x1b[2J", "t", "-o", "p"}, "the judge holds a control character"},
     {"fara_teste", {"icpc"}, "TESTS_DIR is missing"},
     {"fara_iesire", {"icpc", "t"}, "-o OUT_DIR is missing"},
@@ -41,6 +41,13 @@ const caz_eroare cazuri_eroare[] = {
     {"optiune_necunoscuta", {"icpc", "t", "-o", "p", "--tar"}, "unknown option --tar"},
     {"optiune_necunoscuta_cu_egal", {"icpc", "t", "--tar=p.tar", "-o", "p"}, "unknown option --tar"},
     {"zip_pentru_cms", {"cms", "t", "-o", "p", "--zip"}, "--zip is not for cms"},
+    {"zip_pentru_dmoj", {"dmoj", "t", "-o", "p", "--zip"}, "--zip is not for dmoj"},
+    {"nume_pentru_dmoj", {"dmoj", "t", "-o", "p", "--name", "Tulbixa"}, "--name is not for dmoj"},
+    {"comparator_pentru_kilonova", {"kilonova", "t", "-o", "p", "--checker", "c"}, "--checker is not for kilonova"},
+    {"nume_kilonova_cu_blank", {"kilonova", "t", "-o", "p", "--name", " Tulbixa"},
+     "the problem's name begins or ends with a blank, which Kilonova's grader.properties drops"},
+    {"nume_kilonova_cu_nbsp", {"kilonova", "t", "-o", "p", "--name", "Tulbixa\xc2\xa0"},
+     "the problem's name begins or ends with a blank, which Kilonova's grader.properties drops"},
     {"zip_cu_valoare", {"icpc", "t", "-o", "p", "--zip=p.zip"}, "the option --zip takes no value"},
     {"dosar_cu_liniuta", {"icpc", "-tests", "-o", "p"}, "unknown option -tests"},
     {"comparator_pentru_icpc", {"icpc", "t", "-o", "p", "--checker", "c"}, "--checker is not for icpc"},
@@ -118,11 +125,19 @@ TEST(Optiuni, AjutorulSiVersiuneaOriunde)
     // An error before it is the error.
     EXPECT_EQ(citeste({"--tar", "--help"}).eroare, "unknown option --tar");
     EXPECT_TRUE(citeste({"icpc", "t", "--zip", "-o", "p"}).zip);
+    // Kilonova takes one zip, its test archive: written whether asked or not.
+    EXPECT_TRUE(citeste({"kilonova", "t", "-o", "p"}).zip);
+    EXPECT_TRUE(citeste({"kilonova", "t", "-o", "p", "--zip"}).zip);
+    EXPECT_FALSE(citeste({"dmoj", "t", "-o", "p"}).zip);
+    // The name where a judge's package holds one: DMOJ's is the site's; Kilonova keeps its
+    // blanks inside.
+    EXPECT_EQ(citeste({"dmoj", "t", "-o", "p"}).nume, "Tulbixa");
+    EXPECT_EQ(citeste({"kilonova", "t", "-o", "p", "--name", "Drum = minim #1"}).nume, "Drum = minim #1");
 }
 
 TEST(Optiuni, MemoriaPentruFiecareJudecator)
 {
-    for (const char* j : {"icpc", "cms", "ejudge", "polygon"})
+    for (const char* j : {"icpc", "cms", "ejudge", "polygon", "kilonova", "dmoj"})
         EXPECT_EQ(citeste({j, "t", "-o", "p", "-m", "512"}).lim.memorie_mib, 512u) << j;
 }
 
@@ -189,6 +204,33 @@ TEST(Valori, FiecareCititorCitesteInapoiTextul)
     }
 }
 
+TEST(Valori, AlbulLaMarginiCaTrimSpace)
+{
+    for (std::string_view alb : {" a", "a ", "\ta", "a\r", "\va",
+                                 "\xc2\x85"
+                                 "a",
+                                 "a\xc2\xa0",
+                                 "\xe1\x9a\x80"
+                                 "a",
+                                 "a\xe2\x80\x80", "a\xe2\x80\x8a",
+                                 "\xe2\x80\xa8"
+                                 "a",
+                                 "a\xe2\x80\xaf",
+                                 "\xe2\x81\x9f"
+                                 "a",
+                                 "a\xe3\x80\x80", " "})
+        EXPECT_TRUE(alb_la_margini(alb)) << alb;
+    // Inside the name, and the characters beside white space that Go does not trim.
+    for (std::string_view nu : {"a b", "Drum = minim #1", "", "a\xe2\x80\x8b",
+                                "\xe2\x80\x8b"
+                                "a",
+                                "a\xe2\x81\xa0",
+                                "\xc2\xa1"
+                                "a",
+                                "Ștefan"})
+        EXPECT_FALSE(alb_la_margini(nu)) << nu;
+}
+
 TEST(Valori, RegulileProblemtools)
 {
     // v1.20231016's old rule takes no name of one character nor one with _ or - at an end.
@@ -228,6 +270,17 @@ const caz_limita cazuri_limita[] = {
       {marime::memorie, "problem.xml", "memory-limit", "536870912", "bytes", ""},
       {marime::iesire, "", "", "32", "MiB", "Polygon's package has no output limit: the judge that runs the "
        "problem sets its own"}}},
+    {"kilonova", judecator::kilonova,
+     {{marime::timp, "grader.properties", "time", "2.5", "s", ""},
+      {marime::memorie, "grader.properties", "memory", "512", "MiB", "Kilonova refuses one over its test_max_mem_kb "
+       "(655360 KB, 640 MiB, in its example configuration)"},
+      {marime::iesire, "", "", "32", "MiB", "Kilonova has no output limit: the contestant's file is whatever its "
+       "sandbox leaves"}}},
+    {"dmoj", judecator::dmoj,
+     {{marime::timp, "", "", "2.5", "s", "DMOJ takes the time limit from the site: set it on the problem's page, 2.5 s"},
+      {marime::memorie, "", "", "524288", "KiB", "DMOJ takes the memory limit from the site: set it on the problem's "
+       "page, 524288 KiB (512 MiB)"},
+      {marime::iesire, "init.yml", "output_limit_length", "33554432", "bytes", ""}}},
 };
 // clang-format on
 
@@ -251,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(Tabel, Limite, testing::ValuesIn(cazuri_limita), nume_r
 
 // --- The packages ---------------------------------------------------------------------------
 
-const std::string_view sursa_icpc = "// checker-icpc\n", sursa_polygon = "// checker-polygon\n";
+const std::string_view sursa_icpc = "// checker-icpc\n", sursa_polygon = "// checker-polygon\n",
+                       sursa_kilonova = "// checker-kilonova\n", sursa_dmoj = "// checker-dmoj\n";
 
 intrari intrari_de_proba(judecator j)
 {
@@ -259,6 +313,8 @@ intrari intrari_de_proba(judecator j)
     in.teste = "/c";
     in.sursa_icpc = sursa_icpc;
     in.sursa_polygon = sursa_polygon;
+    in.sursa_kilonova = sursa_kilonova;
+    in.sursa_dmoj = sursa_dmoj;
     if (j == judecator::cms || j == judecator::ejudge)
         in.comparator = "/bin/comparator";
     return in;
@@ -312,6 +368,13 @@ const caz_pachet cazuri_pachet[] = {
                      "        <test method=\"manual\" points=\"14.0\" group=\"7\"/>",
                      "        <group name=\"7\" points-policy=\"each-test\" feedback-policy=\"points\"/>",
                      "      <source path=\"files/check.cpp\" type=\"cpp.g++20\"/>"}},
+    // The executable mark is Kilonova's own, in the attachment's props: the file needs no mode.
+    {"kilonova", judecator::kilonova, "7.in", "7.ok",
+     {"tests.txt", "grader.properties", "attachments/checker.cpp", "attachments/checker.cpp.att_props"}, {},
+     "grader.properties", {"time=2.5", "memory=512", "test_name=tulbixa", "console_input=false", "problem_name=Tulbixa"}},
+    {"dmoj", judecator::dmoj, "7.in", "7.out", {"init.yml", "checker.cpp"}, {},
+     "init.yml", {"checker:", "  name: bridged", "  args:", "    files: [checker.cpp]", "    lang: CPP20", "    type: coci",
+                  "output_limit_length: 33554432", "test_cases:", "- in: 7.in", "  out: 7.out", "  points: 14"}},
 };
 // clang-format on
 
@@ -368,6 +431,63 @@ TEST(Pachet, GrupeleIcpcInOrdineaTestelorCuNumarulLor)
     EXPECT_EQ(gaseste(f, "files/check.cpp"), nullptr);
 }
 
+// tests.txt as Kilonova reads it ("%d %s" a line, the points a decimal), grader.properties with
+// the keys Kilonova knows alone (any other refuses the whole archive), and the checker as an
+// executable attachment, the single file of checker-cms.
+TEST(Pachet, KilonovaPuncteleCheileSiVerificatorul)
+{
+    optiuni o = optiuni_de_proba(judecator::kilonova);
+    o.nume = "Drum = minim #1";
+    const std::vector<fisier> f = continut(o, intrari_de_proba(judecator::kilonova));
+    EXPECT_EQ(gaseste(f, "tests.txt")->continut, "1 2\n2 4\n3 6\n4 6\n5 8\n6 10\n7 14\n8 14\n9 16\n10 20\n");
+    const std::set<std::string> cunoscute = {"groups",
+                                             "weights",
+                                             "dependencies",
+                                             "time",
+                                             "memory",
+                                             "tags",
+                                             "source",
+                                             "console_input",
+                                             "test_name",
+                                             "problem_name",
+                                             "merge_attachments",
+                                             "editors",
+                                             "default_score",
+                                             "score_precision",
+                                             "scoring_strategy",
+                                             "task_type",
+                                             "communication_processes"};
+    std::string linii = gaseste(f, "grader.properties")->continut;
+    std::size_t n = 0;
+    for (std::size_t la = 0, sf; (sf = linii.find('\n', la)) != std::string::npos; la = sf + 1, ++n) {
+        const std::string l = linii.substr(la, sf - la);
+        ASSERT_NE(l.find('='), std::string::npos) << l;
+        EXPECT_TRUE(cunoscute.count(l.substr(0, l.find('=')))) << l;
+    }
+    EXPECT_EQ(n, 5u);
+    EXPECT_NE(linii.find("\nproblem_name=Drum = minim #1\n"), std::string::npos) << linii;
+    EXPECT_EQ(gaseste(f, "attachments/checker.cpp")->continut, sursa_kilonova);
+    EXPECT_EQ(gaseste(f, "attachments/checker.cpp.att_props")->continut,
+              "{\"visible\":false,\"private\":true,\"exec\":true}\n");
+}
+
+// DMOJ's coci checker says partial 1/2, which DMOJ multiplies by the case's points: the checker's
+// half points only where every test's points are even, as init.yml gives them.
+TEST(Pachet, DmojJumatateaExactaDinPunctele)
+{
+    const std::vector<fisier> f = continut(optiuni_de_proba(judecator::dmoj), intrari_de_proba(judecator::dmoj));
+    const std::string y = gaseste(f, "init.yml")->continut;
+    for (std::int16_t n = nucleu::primul_test; n <= nucleu::ultimul_test; ++n) {
+        const std::int16_t p = nucleu::puncte_test(n);
+        EXPECT_EQ(2 * nucleu::jumatate_test(n), p) << "test " << n;
+        EXPECT_NE(y.find("- in: " + std::to_string(n) + ".in\n  out: " + std::to_string(n) +
+                         ".out\n  points: " + std::to_string(p) + "\n"),
+                  std::string::npos)
+            << n;
+    }
+    EXPECT_EQ(gaseste(f, "checker.cpp")->continut, sursa_dmoj);
+}
+
 TEST(Pachet, ExempleleLaTestulZero)
 {
     intrari in = intrari_de_proba(judecator::icpc);
@@ -396,7 +516,8 @@ TEST(Pachet, NumeleCititInapoi)
 
 TEST(Sfat, FiecareLimitaSiCeMaiAdaugaComisia)
 {
-    for (judecator j : {judecator::icpc, judecator::cms, judecator::ejudge, judecator::polygon}) {
+    for (judecator j : {judecator::icpc, judecator::cms, judecator::ejudge, judecator::polygon, judecator::kilonova,
+                        judecator::dmoj}) {
         const optiuni o = optiuni_de_proba(j);
         const std::string s = sfat(o, intrari_de_proba(j), "/p", false);
         for (const limita& l : limite_judecator(j, o.lim)) {
@@ -418,6 +539,14 @@ TEST(Sfat, FiecareLimitaSiCeMaiAdaugaComisia)
     EXPECT_NE(sfat(optiuni_de_proba(judecator::ejudge), intrari_de_proba(judecator::ejudge), "C:\\p", true)
                   .find("chmod +x checker-testlib"),
               std::string::npos);
+    const std::string k =
+        sfat(optiuni_de_proba(judecator::kilonova), intrari_de_proba(judecator::kilonova), "/p", false);
+    EXPECT_NE(k.find("then: upload /p.zip as the problem's test archive"), std::string::npos) << k;
+    EXPECT_NE(k.find("\"Invalid score\" with 0 points"), std::string::npos) << k;
+    const std::string d = sfat(optiuni_de_proba(judecator::dmoj), intrari_de_proba(judecator::dmoj), "/p", false);
+    for (const char* c : {"under the problem's code", "partial points allowed", "2 4 6 6 8 10 14 14 16 20",
+                          "reads standard input and writes standard output"})
+        EXPECT_NE(d.find(c), std::string::npos) << c << " not in\n" << d;
 }
 
 // --- The zip ------------------------------------------------------------------------------
