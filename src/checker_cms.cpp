@@ -17,6 +17,14 @@ using namespace judecatori;
 
 using platforma::fisier;
 
+#ifdef KNOVA
+// Kilonova, which defines KNOVA when it compiles this file, shows standard error whole to the
+// contestant: where the answers part would tell a value of the committee's path.
+constexpr bool pentru_administratori = false;
+#else
+constexpr bool pentru_administratori = true;
+#endif
+
 int main(int argc, char** argv)
 {
     platforma::citeste_argumente(argc, argv);
@@ -37,7 +45,7 @@ int main(int argc, char** argv)
         // The outcome is the same for every test and CMS applies the points: any test serves.
         j = judeca_fisierele(argv[2], conc, test_ales{});
     }
-    const verdict_cms v = pentru_cms(j);
+    const verdict_cms v = pentru_cms(j, pentru_administratori);
     platforma::scrie_octeti(platforma::canal::iesire, v.iesire);
     platforma::scrie_octeti(platforma::canal::eroare, v.eroare);
     return v.cod;

@@ -146,12 +146,12 @@ verdict_icpc pentru_icpc(const test_judecat& j)
     }
 }
 
-verdict_cms pentru_cms(const test_judecat& j)
+verdict_cms pentru_cms(const test_judecat& j, bool cu_administratori)
 {
     if (!j.judecat)
         return {iesire_cms::eroare, "", j.eroare + "\n"};
     // The second line is for the administrators alone; CMS shows the first to the contestant.
-    const std::string admin = "ADMIN_MESSAGE: " + explica(j.r, limba::engleza) + "\n";
+    const std::string admin = cu_administratori ? "ADMIN_MESSAGE: " + explica(j.r, limba::engleza) + "\n" : "";
     switch (j.r.verdict) {
     case Outcome::Correct: return {iesire_cms::judecat, "1.0\n", "translate:success\n" + admin};
     case Outcome::Partial: return {iesire_cms::judecat, "0.5\n", "translate:partial\n" + admin};

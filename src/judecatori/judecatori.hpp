@@ -135,14 +135,17 @@ struct verdict_icpc {
 verdict_icpc pentru_icpc(const test_judecat& j);
 
 /// A CMS comparator's verdict: its exit status, standard output and standard error. The
-/// output is the outcome alone (1.0, 0.5, 0.0); the test's points are the task's.
+/// output is the outcome alone (1.0, 0.5, 0.0); the test's points are the task's. Standard
+/// error ends with where the answers part, for the administrators, unless `cu_administratori` is
+/// false: for a judge that shows it whole to the contestant, where it would tell one value of the
+/// committee's path a submission.
 struct verdict_cms {
     int cod;
     std::string iesire;
     std::string eroare;
     bool operator==(const verdict_cms& o) const { return cod == o.cod && iesire == o.iesire && eroare == o.eroare; }
 };
-verdict_cms pentru_cms(const test_judecat& j);
+verdict_cms pentru_cms(const test_judecat& j, bool cu_administratori = true);
 
 /// A DMOJ coci checker's verdict: its exit status, standard output (the feedback DMOJ shows, or
 /// for the judge's error its cause, which DMOJ puts in the internal error) and standard error

@@ -843,6 +843,9 @@ def kilonova(raspunsuri, comisie=None):
         shutil.copy(comisie or zk.extract(kn_iesiri[k], p("kilonova-zip")), os.path.join(cutie, "correct.out"))
         shutil.copy(os.path.join(raspunsuri, f"{k}.out"), os.path.join(cutie, "program.out"))
         r = subprocess.run(["./output", "correct.in", "correct.out", "program.out"], cwd=cutie, capture_output=True)
+        # Kilonova shows standard error whole to the contestant: never the committee's values.
+        if b"ADMIN_MESSAGE" in r.stderr or b"expected" in r.stderr:
+            greseste(f"kilonova: the contestant is shown {r.stderr!r}")
         procent = procent_kilonova(r.stdout)
         if procent is None:
             return None, r.stderr.decode()

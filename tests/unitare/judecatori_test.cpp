@@ -264,6 +264,14 @@ TEST_P(Verdict, Icpc) { EXPECT_EQ(pentru_icpc(GetParam().j), GetParam().icpc); }
 
 TEST_P(Verdict, Cms) { EXPECT_EQ(pentru_cms(GetParam().j), GetParam().cms); }
 
+// For a judge that shows standard error to the contestant, the verdict's first line alone.
+TEST_P(Verdict, CmsFaraAdministratori)
+{
+    verdict_cms v = GetParam().cms;
+    v.eroare = v.eroare.substr(0, v.eroare.find("ADMIN_MESSAGE: "));
+    EXPECT_EQ(pentru_cms(GetParam().j, false), v);
+}
+
 TEST_P(Verdict, Dmoj) { EXPECT_EQ(pentru_dmoj(GetParam().j), GetParam().dmoj); }
 
 INSTANTIATE_TEST_SUITE_P(Tabel, VerdictTestlib, testing::ValuesIn(cazuri_verdict), nume_rand);
