@@ -6,6 +6,14 @@
 #include <algorithm>
 #include <cstring>
 
+// The x86 SHA extensions, for one function compiled for them and called only where the processor
+// has them; asked of CPUID itself, which clang 14's __builtin_cpu_supports cannot ask for SHA.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#include <cpuid.h>
+#include <immintrin.h>
+#define SHA256_NI 1
+#endif
+
 #include "dosare.hpp"
 #include "platforma.hpp"
 
@@ -32,7 +40,72 @@ std::uint32_t citeste_be(const unsigned char* p)
     return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
 }
 
+#ifdef SHA256_NI
+// The compression of `n` whole blocks at `p` into `h` by the SHA extensions. SHA256RNDS2 runs
+// two rounds on the state split in two halves, {A, B, E, F} and {C, D, G, H} from the highest
+// lane down, and gives the new first half; the old first half is the new second one. SHA256MSG1
+// and SHA256MSG2 extend the schedule by four words, from the sixteen before them.
+__attribute__((target("sha,sse4.1"))) void blocuri_sha_ni(std::uint32_t* h, const unsigned char* p, std::size_t n)
+{
+    // From h's order, A to D and E to H from the lowest lane up, to the halves; each register is
+    // named by its lanes from the highest down.
+    const __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h)), 0xB1);
+    const __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h + 4)), 0x1B);
+    __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
+    // Each word of the block is big-endian.
+    const __m128i ordine = _mm_set_epi64x(0x0c0d0e0f08090a0b, 0x0405060700010203);
+    for (; n > 0; --n, p += 64) {
+        const __m128i abef_inainte = abef, cdgh_inainte = cdgh;
+        // The schedule's last sixteen words, four to a register, the oldest in w0.
+        __m128i w0 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), ordine);
+        __m128i w1 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), ordine);
+        __m128i w2 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)), ordine);
+        __m128i w3 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), ordine);
+        for (int i = 0; i < 16; ++i) {
+            const __m128i wk = _mm_add_epi32(w0, _mm_loadu_si128(reinterpret_cast<const __m128i*>(k + 4 * i)));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, wk);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(wk, 0x0E));
+            // The words 16 on from w0's: w0's plus sigma0 of those after them, plus those 7 back
+            // from the new ones (w2's last three and w3's first), plus sigma1 of those 2 back.
+            const __m128i urm =
+                _mm_sha256msg2_epu32(_mm_add_epi32(_mm_sha256msg1_epu32(w0, w1), _mm_alignr_epi8(w3, w2, 4)), w3);
+            w0 = w1;
+            w1 = w2;
+            w2 = w3;
+            w3 = urm;
+        }
+        abef = _mm_add_epi32(abef, abef_inainte);
+        cdgh = _mm_add_epi32(cdgh, cdgh_inainte);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(h), _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 4), _mm_alignr_epi8(dchg, feba, 8));
+}
+#endif
+
 }  // namespace
+
+bool are_drum(drum_sha256 d)
+{
+#ifdef SHA256_NI
+    if (d == drum_sha256::sha_ni) {
+        // SHA (leaf 7, EBX bit 29), and the SSSE3 and SSE4.1 that its neighbours take (leaf 1,
+        // ECX bits 9 and 19); asked once.
+        static const bool are = [] {
+            unsigned eax, ebx, ecx, edx;
+            if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx) || !(ecx >> 9 & 1) || !(ecx >> 19 & 1))
+                return false;
+            return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) && (ebx >> 29 & 1);
+        }();
+        return are;
+    }
+#endif
+    return d == drum_sha256::portabil;
+}
+
+sha256::sha256() : sha256(drum_sha256::sha_ni) {}
 
 void sha256::porneste()
 {
@@ -45,6 +118,10 @@ void sha256::porneste()
 // which stays in registers where 64 would not.
 void sha256::blocuri(const unsigned char* p, std::size_t n)
 {
+#ifdef SHA256_NI
+    if (drum_ == drum_sha256::sha_ni)
+        return blocuri_sha_ni(h.data(), p, n);
+#endif
     for (; n > 0; --n, p += 64) {
         std::uint32_t w[16];
         for (int i = 0; i < 16; ++i)

@@ -15,10 +15,20 @@
 
 namespace concurs {
 
+/// The ways of compressing the blocks: the portable one, everywhere, and the x86 SHA
+/// extensions', several times as fast, where the build and the processor have them.
+enum class drum_sha256 { portabil, sha_ni };
+
+/// Whether this build and processor have `d`.
+bool are_drum(drum_sha256 d);
+
 /// SHA-256 (FIPS 180-4), fed piece by piece.
 class sha256 {
 public:
-    sha256() { porneste(); }
+    /// By the fastest way this processor has.
+    sha256();
+    /// By `d` where the processor has it, else by the portable way; for the tests of each.
+    explicit sha256(drum_sha256 d) : drum_(are_drum(d) ? d : drum_sha256::portabil) { porneste(); }
 
     void adauga(std::string_view bucata);
     void adauga(std::span<const char> bucata) { adauga(std::string_view(bucata.data(), bucata.size())); }
@@ -34,6 +44,7 @@ private:
     std::uint64_t lungime;  // bytes added, of which `plin` wait in `tampon` for a whole block
     std::array<unsigned char, 64> tampon;
     std::size_t plin;
+    drum_sha256 drum_;
 };
 
 /// The digest of `date`, in one call.

@@ -35,12 +35,29 @@ const vector_sha vectori_nist[] = {
     {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
 };
 
-TEST(Sha256, VectoriiNist)
+// The messages below by each way of compressing that this build and processor have.
+class Sha256Drum : public testing::TestWithParam<drum_sha256> {
+protected:
+    void SetUp() override
+    {
+        if (!are_drum(GetParam()))
+            GTEST_SKIP() << "this build or processor lacks the way";
+    }
+    std::string hex(std::string_view m) const
+    {
+        sha256 h(GetParam());
+        h.adauga(m);
+        return h.hex();
+    }
+};
+
+TEST_P(Sha256Drum, VectoriiNist)
 {
-    sha256 refolosit;  // hex() starts it anew, so one object serves every message
+    sha256 refolosit(GetParam());  // hex() starts it anew, so one object serves every message
     for (const vector_sha& v : vectori_nist) {
         SCOPED_TRACE(v.mesaj.substr(0, 20));
         EXPECT_EQ(sha256_hex(v.mesaj), v.digest);
+        EXPECT_EQ(hex(v.mesaj), v.digest);
         for (char c : v.mesaj)
             refolosit.adauga(std::string_view(&c, 1));
         EXPECT_EQ(refolosit.hex(), v.digest);
@@ -73,15 +90,16 @@ const std::pair<std::size_t, const char*> margini[] = {
     {129, "4a94173cc2f8ee792a4207cd181e020e67b92b7ebd5d2a8b468246399588e42d"},
 };
 
-TEST(Sha256, MarginiDeBlocInOriceImpartire)
+TEST_P(Sha256Drum, MarginiDeBlocInOriceImpartire)
 {
     std::mt19937 gen(20240607);
     for (const auto& [n, digest] : margini) {
         SCOPED_TRACE(n);
         const std::string m = mesaj(n);
         EXPECT_EQ(sha256_hex(m), digest);
+        EXPECT_EQ(hex(m), digest);
         for (int proba = 0; proba < 300; ++proba) {
-            sha256 h;
+            sha256 h(GetParam());
             std::string_view rest = m;
             while (!rest.empty()) {
                 // Empty pieces too, and pieces that span whole blocks.
@@ -94,6 +112,11 @@ TEST(Sha256, MarginiDeBlocInOriceImpartire)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Toate, Sha256Drum, testing::Values(drum_sha256::portabil, drum_sha256::sha_ni),
+                         [](const testing::TestParamInfo<drum_sha256>& i) {
+                             return std::string(i.param == drum_sha256::portabil ? "portabil" : "sha_ni");
+                         });
 
 // The reader stops early with most of the file still unread, some of it in its own window.
 TEST(Sha256, SursaCititaInParte)
