@@ -143,7 +143,10 @@ std::string html_manifest(const manifest& m, const std::vector<std::string>& tes
     std::string out = "<section id=\"manifest\">\n<h2>Ce s-a judecat</h2>\n<table class=\"manifest\">\n"
                       "<tr><th>Judecat la</th><td>" +
         h(m.judecat_la) + "</td></tr>\n<tr><th>judeca</th><td>" + h(m.judeca) +
-        "</td></tr>\n<tr><th>checker</th><td>" + h(m.checker_versiune) + "<br><code>" + h(m.checker_sha256) +
+        "</td></tr>\n<tr><th>checker</th><td>" +
+        (m.checker_versiune.empty() ? std::string("versiune necunoscuta (nu a raspuns la --version)")
+                                    : h(m.checker_versiune)) +
+        "<br><code>" + h(m.checker_sha256) +
         "</code><br>" + h(m.checker) + "</td></tr>\n<tr><th>Limita de timp</th><td>" + std::to_string(m.secunde) +
         " s</td></tr>\n<tr><th>Comanda</th><td><code>" + comanda + "</code></td></tr>\n<tr><th>Comisia</th><td>" +
         h(m.dosar_comisie) + "</td></tr>\n</table>\n<table class=\"manifest\">\n<tr><th>Test</th><th>Fisier</th>"

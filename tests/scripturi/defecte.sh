@@ -214,10 +214,23 @@ for r in 1 2 3 4 5 6 7; do
     fi
     [ "$r" != 7 ] || [ "$rc" = 0 ] || greseste "round 7 exited $rc"
     SCRIPTURI=$src/tests/scripturi python3 - curat r$r r$r.erori "$rc" <<'PY' || greseste "round $r"
-import csv, os, re, sys
+import csv, json, os, re, sys
 
 sys.path.insert(0, os.environ["SCRIPTURI"])
 from la_fel import fara_manifest
+
+
+def fara_avertismente(rel, date):
+    """A results file without the manifest and the warnings, which change no result (a checker
+    that could not say its version under the wrapper's faults)."""
+    date = fara_manifest(rel, date)
+    if rel == "rezultate.json":
+        j = json.loads(date)
+        j.pop("avertismente", None)
+        return json.dumps(j, sort_keys=True).encode()
+    if rel == "rezultate.html":
+        return re.sub(rb'<p class="avertisment">.*?</p>\n', b"", date)
+    return date
 
 curat, runda, erori, rc = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 gresit = []
@@ -292,7 +305,7 @@ if rc == 0:
     for baza, _, nume in os.walk(curat):
         for f in nume:
             rel = os.path.relpath(os.path.join(baza, f), curat)
-            if fara_manifest(rel, citeste(runda, rel) or b"") != fara_manifest(rel, citeste(curat, rel) or b""):
+            if fara_avertismente(rel, citeste(runda, rel) or b"") != fara_avertismente(rel, citeste(curat, rel) or b""):
                 gresit.append(f"exit 0, yet {rel} is not the clean run's")
     if sum(len(n) for _, _, n in os.walk(runda)) != sum(len(n) for _, _, n in os.walk(curat)):
         gresit.append("exit 0, yet the results folder has other files")
