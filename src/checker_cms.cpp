@@ -15,8 +15,6 @@
 using namespace nucleu;
 using namespace judecatori;
 
-using platforma::fisier;
-
 #ifdef KNOVA
 // Kilonova, which defines KNOVA when it compiles this file, shows standard error whole to the
 // contestant: where the answers part would tell a value of the committee's path.
@@ -37,14 +35,7 @@ int main(int argc, char** argv)
     if (raspunde_informativ(argc, argv, "checker-cms", ajutor_cms))
         return 0;
     platforma::porneste();
-    test_judecat j;
-    if (argc != 4) {
-        j.eroare = "usage: checker-cms input correct_output user_output";
-    } else {
-        fisier conc = fisier::citire(argv[3]);
-        // The outcome is the same for every test and CMS applies the points: any test serves.
-        j = judeca_fisierele(argv[2], conc, test_ales{});
-    }
+    const test_judecat j = judeca_trei_fisiere(argc, argv, 2, 3, "usage: checker-cms input correct_output user_output");
     const verdict_cms v = pentru_cms(j, pentru_administratori);
     platforma::scrie_octeti(platforma::canal::iesire, v.iesire);
     platforma::scrie_octeti(platforma::canal::eroare, v.eroare);

@@ -16,8 +16,6 @@
 using namespace nucleu;
 using namespace judecatori;
 
-using platforma::fisier;
-
 int main(int argc, char** argv)
 {
     platforma::citeste_argumente(argc, argv);
@@ -25,14 +23,7 @@ int main(int argc, char** argv)
     if (raspunde_informativ(argc, argv, "checker-dmoj", ajutor_dmoj))
         return 0;
     platforma::porneste();
-    test_judecat j;
-    if (argc != 4) {
-        j.eroare = "usage: checker-dmoj input output answer";
-    } else {
-        fisier conc = fisier::citire(argv[2]);
-        // Any test serves: the fraction is the same for each, and DMOJ applies the points.
-        j = judeca_fisierele(argv[3], conc, test_ales{});
-    }
+    const test_judecat j = judeca_trei_fisiere(argc, argv, 3, 2, "usage: checker-dmoj input output answer");
     const verdict_dmoj v = pentru_dmoj(j);
     platforma::scrie_octeti(platforma::canal::iesire, v.iesire);
     platforma::scrie_octeti(platforma::canal::eroare, v.eroare);

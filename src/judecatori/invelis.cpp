@@ -52,4 +52,15 @@ test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, cons
     return j;
 }
 
+test_judecat judeca_trei_fisiere(int argc, char** argv, int comisie, int concurent, const char* utilizare)
+{
+    if (argc != 4) {
+        test_judecat j;
+        j.eroare = utilizare;
+        return j;
+    }
+    platforma::fisier conc = platforma::fisier::citire(argv[concurent]);
+    return judeca_fisierele(argv[comisie], conc, test_ales{});
+}
+
 }  // namespace judecatori

@@ -17,4 +17,10 @@ using namespace nucleu;
 /// with no integer.
 test_judecat judeca_fisierele(const char* comisie, platforma::fisier& conc, const test_ales& t);
 
+/// A judge's call of `argv`: the program and three files, of which the committee's answer is
+/// argument `comisie` and the contestant's `concurent`, for a judge that applies the test's
+/// points itself, so that any test serves (CMS, Kilonova, DMOJ). With another count of
+/// arguments, the judge's error `utilizare`.
+test_judecat judeca_trei_fisiere(int argc, char** argv, int comisie, int concurent, const char* utilizare);
+
 }  // namespace judecatori
