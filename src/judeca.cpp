@@ -85,6 +85,20 @@ std::pair<std::string, std::string> data_judecarii()
     return {zi, std::string(ora) + zona};
 }
 
+// A new name in TMPDIR, `prefix` and random digits; empty, with the message, where TMPDIR
+// cannot be used.
+fs::path in_temporar(const char* prefix, std::string& eroare)
+{
+    std::error_code ec;
+    const fs::path tmp = fs::temp_directory_path(ec);
+    if (ec) {
+        eroare = "Dosarul temporar (TMPDIR) nu poate fi folosit: " + ec.message() + ".\n";
+        return {};
+    }
+    std::random_device zar;
+    return tmp / (prefix + std::to_string(zar()) + std::to_string(zar()));
+}
+
 int esec(const std::string& mesaj)
 {
     platforma::scrie_eroare_crlf(mesaj);
@@ -202,11 +216,10 @@ std::optional<int> verifica_unde(const optiuni_judeca& o, judecata& j)
     if (j.m.checker_sha256.empty())
         return esec("Checker-ul " + afisabil(j.checker) + " nu poate fi citit: " + necitit + ".\n");
     // The scratch folder, in TMPDIR: one that is missing or is no folder is the judge's to mend.
-    const fs::path tmp = fs::temp_directory_path(ec);
-    if (ec)
-        return esec("Dosarul temporar (TMPDIR) nu poate fi folosit: " + ec.message() + ".\n");
-    std::random_device zar;
-    j.lucru = tmp / ("judeca-" + std::to_string(zar()) + std::to_string(zar()));
+    std::string e;
+    j.lucru = in_temporar("judeca-", e);
+    if (j.lucru.empty())
+        return esec(e);
     return std::nullopt;
 }
 
@@ -499,11 +512,10 @@ int verifica(const optiuni_judeca& cerut)
                                                             " nu mai exista\n");
         return iesire_judeca::probleme;
     }
-    const fs::path tmp = fs::temp_directory_path(ec);
-    if (ec)
-        return esec("Dosarul temporar (TMPDIR) nu poate fi folosit: " + ec.message() + ".\n");
-    std::random_device zar;
-    o.rezultate = sir(tmp / ("judeca-verifica-" + std::to_string(zar()) + std::to_string(zar())));
+    const fs::path temporar = in_temporar("judeca-verifica-", e);
+    if (temporar.empty())
+        return esec(e);
+    o.rezultate = sir(temporar);
     judecata j;
     j.m.comanda = vechi->m->comanda;
     for (auto pas : {citeste_comisia, numeste_concurentii, verifica_unde, incepe})

@@ -12,16 +12,10 @@
 #   explicatii.sh <dir of judeca and checker> <scratch dir>
 set -euo pipefail
 export SOURCE_DATE_EPOCH=1766534400
-bin=$(realpath "$1")
-lucru=$(realpath -m "$2")
-src=$(cd "$(dirname "$0")/../.." && pwd)
-rm -rf "$lucru"
-mkdir -p "$lucru/tmp"
-cd "$lucru"
+# shellcheck source-path=SCRIPTDIR source=inceput.sh
+source "$(dirname "$0")/inceput.sh"
+mkdir tmp
 export TMPDIR="$lucru/tmp"
-
-esec=0
-greseste() { echo "FAIL: $*"; esec=1; }
 
 mkdir comisie ana
 cp "$src"/examples/comisie/*.out comisie/
